@@ -1,0 +1,16 @@
+// The table of language modules, by identifier. Adding a language means adding its folder
+// and one line here.
+#include "core/language_module.h"
+
+namespace lexano {
+
+namespace {
+const LanguageModule* const kModules[] = {
+    nullptr,  // keeps the array non-empty until the first language lands
+};
+const ModuleTable kDefaultTable{kModules, sizeof(kModules) / sizeof(kModules[0])};
+}  // namespace
+
+const ModuleTable& DefaultModules() { return kDefaultTable; }
+
+}  // namespace lexano
