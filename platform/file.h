@@ -46,6 +46,9 @@ PLATCOM_API bool WriteFileAtomically(const std::string& path, std::string_view d
 // The folder (with a trailing '/') of the shared object or executable that contains the
 // given address; "" when it cannot be found.
 PLATCOM_API std::string ModuleFolderOf(const void* address);
+// The absolute path of that shared object or executable; "" when it cannot be found.
+// (platform/module.cpp)
+PLATCOM_API std::string ModulePathOf(const void* address);
 
 // Identity of a file's current contents, for caches that re-read a file only when it
 // changed: false when the file does not exist.

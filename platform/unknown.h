@@ -47,8 +47,13 @@ struct ExcepInfo {
     HRESULT scode = S_OK;
 };
 
+struct InterfaceInfo;  // platform/dispatch.h
+
 class IDispatch : public IUnknown {
 public:
+    // The member table that describes the interface (our type information): names, dispatch
+    // ids, kinds and parameter types. Never null for our servers' objects.
+    virtual HRESULT GetTypeInfo(const InterfaceInfo** info) = 0;
     // Resolves a member name, ASCII case-insensitively. DISP_E_UNKNOWNNAME when unknown.
     virtual HRESULT GetIDsOfNames(std::u16string_view name, DISPID* id) = 0;
     // Calls member `id`. `args` are in the member's parameter order (first parameter
