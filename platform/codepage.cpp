@@ -17,8 +17,12 @@ constexpr char16_t kHighControls[32] = {
 
 constexpr char16_t kReplacement = 0xFFFD;
 
-bool IsHighSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-bool IsLowSurrogate(char32_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+bool IsHighSurrogate(char32_t c) {
+    return c >= 0xD800 && c <= 0xDBFF;
+}
+bool IsLowSurrogate(char32_t c) {
+    return c >= 0xDC00 && c <= 0xDFFF;
+}
 
 // One character of UTF-16 text at *pos (advanced past it); an unpaired surrogate is
 // returned as itself.
@@ -34,8 +38,7 @@ char32_t NextUtf16(std::u16string_view text, std::size_t* pos) {
 // Decodes one UTF-8 character at text[pos]. Returns the number of bytes it takes, or 0 when
 // the bytes there are malformed (overlong, surrogate, beyond U+10FFFF, truncated); *length
 // then gives the bytes of the malformed run, so that it becomes one replacement character.
-std::size_t DecodeUtf8(std::string_view text, std::size_t pos, char32_t* out,
-                       std::size_t* length) {
+std::size_t DecodeUtf8(std::string_view text, std::size_t pos, char32_t* out, std::size_t* length) {
     const auto byte = [&](std::size_t i) { return static_cast<uint8_t>(text[i]); };
     const uint8_t lead = byte(pos);
     if (lead < 0x80) {

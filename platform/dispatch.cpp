@@ -29,8 +29,10 @@ bool KindAnswers(MemberKind kind, uint16_t flags) {
     switch (kind) {
         case MemberKind::PropertyGet:
             return (flags & (DISPATCH_PROPERTYGET | DISPATCH_METHOD)) != 0;
-        case MemberKind::PropertyPut: return (flags & DISPATCH_PROPERTYPUT) != 0;
-        case MemberKind::Method: return (flags & DISPATCH_METHOD) != 0;
+        case MemberKind::PropertyPut:
+            return (flags & DISPATCH_PROPERTYPUT) != 0;
+        case MemberKind::Method:
+            return (flags & DISPATCH_METHOD) != 0;
     }
     return false;
 }
@@ -56,17 +58,23 @@ HRESULT Coerce(const Variant& in, ParamType type, Variant* out) {
             if (Succeeded(hr)) *out = Variant::FromString(std::move(v));
             break;
         }
-        case ParamType::None: *out = in; break;
+        case ParamType::None:
+            *out = in;
+            break;
     }
     return hr;
 }
 
 bool HasDeclaredType(const Variant& v, ParamType type) {
     switch (type) {
-        case ParamType::Long: return v.Type() == VarType::I4;
-        case ParamType::Bool: return v.Type() == VarType::Bool;
-        case ParamType::String: return v.Type() == VarType::Bstr;
-        case ParamType::None: return true;
+        case ParamType::Long:
+            return v.Type() == VarType::I4;
+        case ParamType::Bool:
+            return v.Type() == VarType::Bool;
+        case ParamType::String:
+            return v.Type() == VarType::Bstr;
+        case ParamType::None:
+            return true;
     }
     return false;
 }
@@ -125,8 +133,7 @@ HRESULT DispatchInvoke(const InterfaceInfo& info, void* self, DISPID id, uint16_
     const Variant* callArgs = args.data();
     if (!asGiven) {
         for (std::size_t i = 0; i < args.size(); ++i)
-            if (Failed(Coerce(args[i], member->params[i], &coerced[i])))
-                return DISP_E_TYPEMISMATCH;
+            if (Failed(Coerce(args[i], member->params[i], &coerced[i]))) return DISP_E_TYPEMISMATCH;
         callArgs = coerced;
     }
 

@@ -35,7 +35,9 @@ int64_t NanosecondsOf(const struct timespec& t) {
 
 }  // namespace
 
-ReadOnlyFile::~ReadOnlyFile() { Close(); }
+ReadOnlyFile::~ReadOnlyFile() {
+    Close();
+}
 
 ReadOnlyFile::ReadOnlyFile(ReadOnlyFile&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
 
@@ -83,8 +85,8 @@ int64_t ReadOnlyFile::ReadAt(int64_t offset, void* buffer, std::size_t n) const 
     auto* p = static_cast<char*>(buffer);
     std::size_t done = 0;
     while (done < n) {
-        const ssize_t got =
-            ::pread(fd_, p + done, n - done, static_cast<off_t>(offset + static_cast<int64_t>(done)));
+        const ssize_t got = ::pread(fd_, p + done, n - done,
+                                    static_cast<off_t>(offset + static_cast<int64_t>(done)));
         if (got < 0) {
             if (errno == EINTR) continue;
             return -1;

@@ -16,7 +16,9 @@ int HexValue(char c) {
 
 // Offsets of the hyphens in "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}".
 constexpr std::size_t kTextLength = 38;
-bool IsHyphenOffset(std::size_t i) { return i == 9 || i == 14 || i == 19 || i == 24; }
+bool IsHyphenOffset(std::size_t i) {
+    return i == 9 || i == 14 || i == 19 || i == 24;
+}
 
 }  // namespace
 
@@ -60,8 +62,8 @@ bool ParseGuid(std::string_view text, GUID* out) {
         i += 2;
     }
     GUID g;
-    g.Data1 = uint32_t{bytes[0]} << 24 | uint32_t{bytes[1]} << 16 | uint32_t{bytes[2]} << 8 |
-              bytes[3];
+    g.Data1 =
+        uint32_t{bytes[0]} << 24 | uint32_t{bytes[1]} << 16 | uint32_t{bytes[2]} << 8 | bytes[3];
     g.Data2 = static_cast<uint16_t>(bytes[4] << 8 | bytes[5]);
     g.Data3 = static_cast<uint16_t>(bytes[6] << 8 | bytes[7]);
     for (int i = 0; i < 8; ++i) g.Data4[i] = bytes[8 + i];

@@ -14,7 +14,8 @@ using detail::TrimBlanks;
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
 void AppendLower(std::string_view text, std::string* out) {
-    for (const char c : text) out->push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+    for (const char c : text)
+        out->push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
 }
 
 std::string StoreKey(std::string_view section, std::string_view key) {

@@ -21,8 +21,7 @@ std::basic_string_view<C> TrimBlanks(std::basic_string_view<C> text) {
 
 // Digits of the given base only (at least one); the value must not exceed `limit`.
 template <class C>
-bool ParseDigits(std::basic_string_view<C> digits, unsigned base, uint64_t limit,
-                 uint64_t* out) {
+bool ParseDigits(std::basic_string_view<C> digits, unsigned base, uint64_t limit, uint64_t* out) {
     if (digits.empty()) return false;
     uint64_t value = 0;
     for (const C c : digits) {
@@ -53,8 +52,7 @@ bool ParseDecimal32(std::basic_string_view<C> text, int32_t* out) {
         text.remove_prefix(1);
     }
     uint64_t magnitude = 0;
-    if (!ParseDigits(text, 10, negative ? uint64_t{1} << 31 : INT32_MAX, &magnitude))
-        return false;
+    if (!ParseDigits(text, 10, negative ? uint64_t{1} << 31 : INT32_MAX, &magnitude)) return false;
     *out = negative ? static_cast<int32_t>(-static_cast<int64_t>(magnitude))
                     : static_cast<int32_t>(magnitude);
     return true;

@@ -25,7 +25,9 @@ constexpr char kRegistryFileName[] = "platcom.reg";
 constexpr char16_t kErrorSource[] = u"platcom";
 constexpr std::size_t kFieldCount = 6;
 
-bool IsAbsolute(std::string_view path) { return !path.empty() && path.front() == '/'; }
+bool IsAbsolute(std::string_view path) {
+    return !path.empty() && path.front() == '/';
+}
 
 bool HoldsSeparator(std::string_view field) {
     return field.find_first_of("\t\r\n") != std::string_view::npos;
@@ -33,7 +35,9 @@ bool HoldsSeparator(std::string_view field) {
 
 bool SameProgId(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    const auto lower = [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    };
     for (std::size_t i = 0; i < a.size(); ++i)
         if (lower(a[i]) != lower(b[i])) return false;
     return true;
@@ -76,20 +80,15 @@ bool ParseLine(std::string_view line, ClassRegistration* out) {
 }
 
 std::string FormatLine(const ClassRegistration& e) {
+    const std::string clsid = GuidToString(e.clsid);
+    const std::string typeLib = GuidToString(e.typeLib);
+    const std::string_view fields[kFieldCount] = {e.progId,         clsid,   e.libraryPath,
+                                                  e.threadingModel, typeLib, e.typeLibVersion};
     std::string line;
-    line.reserve(e.progId.size() + e.libraryPath.size() + e.threadingModel.size() +
-                 e.typeLibVersion.size() + 2 * 38 + kFieldCount);
-    line += e.progId;
-    line += '\t';
-    line += GuidToString(e.clsid);
-    line += '\t';
-    line += e.libraryPath;
-    line += '\t';
-    line += e.threadingModel;
-    line += '\t';
-    line += GuidToString(e.typeLib);
-    line += '\t';
-    line += e.typeLibVersion;
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+        if (i > 0) line += '\t';
+        line += fields[i];
+    }
     line += '\n';
     return line;
 }
@@ -97,7 +96,7 @@ std::string FormatLine(const ClassRegistration& e) {
 // Exclusive lock on a side file next to the registry, held for a whole read-modify-write so
 // that writers in other threads and processes wait for each other.
 class WriterLock {
-public:
+  public:
     explicit WriterLock(const std::string& registryPath) {
         const std::string path = registryPath + ".lock";
         fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
@@ -117,7 +116,7 @@ public:
     WriterLock& operator=(const WriterLock&) = delete;
     bool Held() const { return fd_ >= 0; }
 
-private:
+  private:
     int fd_ = -1;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/variant.h"
 
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -38,6 +39,70 @@ WideString DecimalText(int32_t v) {
     return text;
 }
 
+std::optional<int32_t> LongOf(const Variant& v) {
+    switch (v.Type()) {
+        case VarType::I4:
+            return v.LongValue();
+        case VarType::Bool:
+            return v.BoolValue() ? -1 : 0;
+        case VarType::Bstr: {
+            int32_t value = 0;
+            if (detail::ParseDecimal32(std::u16string_view(v.StringValue()), &value)) return value;
+            break;
+        }
+        case VarType::Empty:
+        case VarType::Null:
+            break;
+    }
+    return std::nullopt;
+}
+
+std::optional<bool> BoolOf(const Variant& v) {
+    switch (v.Type()) {
+        case VarType::Bool:
+            return v.BoolValue();
+        case VarType::I4:
+            return v.LongValue() != 0;
+        case VarType::Bstr: {
+            const std::u16string_view text =
+                detail::TrimBlanks(std::u16string_view(v.StringValue()));
+            if (EqualsIgnoringAsciiCase(text, kTrue)) return true;
+            if (EqualsIgnoringAsciiCase(text, kFalse)) return false;
+            int32_t number = 0;
+            if (detail::ParseDecimal32(text, &number)) return number != 0;
+            break;
+        }
+        case VarType::Empty:
+        case VarType::Null:
+            break;
+    }
+    return std::nullopt;
+}
+
+std::optional<WideString> StringOf(const Variant& v) {
+    switch (v.Type()) {
+        case VarType::Bstr:
+            return v.StringValue();
+        case VarType::I4:
+            return DecimalText(v.LongValue());
+        case VarType::Bool:
+            return WideString(v.BoolValue() ? kTrue : kFalse);
+        case VarType::Empty:
+        case VarType::Null:
+            break;
+    }
+    return std::nullopt;
+}
+
+// A value that converts goes to *out; one that does not leaves *out alone.
+template <class T>
+HRESULT Deliver(std::optional<T> value, T* out) {
+    if (!value) return DISP_E_TYPEMISMATCH;
+    if (!out) return E_POINTER;
+    *out = std::move(*value);
+    return S_OK;
+}
+
 }  // namespace
 
 Variant Variant::FromLong(int32_t v) {
@@ -62,66 +127,15 @@ Variant Variant::FromString(WideString v) {
 }
 
 HRESULT Variant::ToLong(int32_t* out) const {
-    int32_t value = 0;
-    switch (type_) {
-        case VarType::I4: value = long_; break;
-        case VarType::Bool: value = bool_ ? -1 : 0; break;
-        case VarType::Bstr:
-            if (!detail::ParseDecimal32(std::u16string_view(string_), &value))
-                return DISP_E_TYPEMISMATCH;
-            break;
-        case VarType::Empty:
-        case VarType::Null: return DISP_E_TYPEMISMATCH;
-    }
-    if (!out) return E_POINTER;
-    *out = value;
-    return S_OK;
+    return Deliver(LongOf(*this), out);
 }
 
 HRESULT Variant::ToBool(bool* out) const {
-    bool value = false;
-    switch (type_) {
-        case VarType::Bool: value = bool_; break;
-        case VarType::I4: value = long_ != 0; break;
-        case VarType::Bstr: {
-            const std::u16string_view text = detail::TrimBlanks(std::u16string_view(string_));
-            int32_t number = 0;
-            if (EqualsIgnoringAsciiCase(text, kTrue))
-                value = true;
-            else if (EqualsIgnoringAsciiCase(text, kFalse))
-                value = false;
-            else if (detail::ParseDecimal32(text, &number))
-                value = number != 0;
-            else
-                return DISP_E_TYPEMISMATCH;
-            break;
-        }
-        case VarType::Empty:
-        case VarType::Null: return DISP_E_TYPEMISMATCH;
-    }
-    if (!out) return E_POINTER;
-    *out = value;
-    return S_OK;
+    return Deliver(BoolOf(*this), out);
 }
 
 HRESULT Variant::ToString(WideString* out) const {
-    switch (type_) {
-        case VarType::Bstr:
-            if (!out) return E_POINTER;
-            *out = string_;
-            return S_OK;
-        case VarType::I4:
-            if (!out) return E_POINTER;
-            *out = DecimalText(long_);
-            return S_OK;
-        case VarType::Bool:
-            if (!out) return E_POINTER;
-            *out = WideString(bool_ ? kTrue : kFalse);
-            return S_OK;
-        case VarType::Empty:
-        case VarType::Null: break;
-    }
-    return DISP_E_TYPEMISMATCH;
+    return Deliver(StringOf(*this), out);
 }
 
 }  // namespace plat

@@ -24,14 +24,13 @@ struct ByteChar {
     char16_t wide;
 };
 
-// From the published Windows-1252 table; the five undefined bytes keep their own number.
+// From the published table of code page 1252; the five undefined bytes keep their own number.
 const ByteChar kTable[] = {
-    {0x41, u'A'},    {0x80, u'€'},    {0x82, u'‚'},    {0x83, u'ƒ'},    {0x85, u'…'},
-    {0x88, u'ˆ'},    {0x8A, u'Š'},    {0x8C, u'Œ'},    {0x8E, u'Ž'},    {0x91, u'‘'},
-    {0x94, u'”'},    {0x96, u'–'},    {0x97, u'—'},    {0x98, u'˜'},    {0x99, u'™'},
-    {0x9C, u'œ'},    {0x9F, u'Ÿ'},    {0xA0, u'\u00A0'}, {0xE9, u'é'},  {0xFF, u'ÿ'},
-    {0x81, u'\u0081'}, {0x8D, u'\u008D'}, {0x8F, u'\u008F'}, {0x90, u'\u0090'},
-    {0x9D, u'\u009D'},
+    {0x41, u'A'},      {0x80, u'€'},      {0x82, u'‚'},      {0x83, u'ƒ'},      {0x85, u'…'},
+    {0x88, u'ˆ'},      {0x8A, u'Š'},      {0x8C, u'Œ'},      {0x8E, u'Ž'},      {0x91, u'‘'},
+    {0x94, u'”'},      {0x96, u'–'},      {0x97, u'—'},      {0x98, u'˜'},      {0x99, u'™'},
+    {0x9C, u'œ'},      {0x9F, u'Ÿ'},      {0xA0, u'\u00A0'}, {0xE9, u'é'},      {0xFF, u'ÿ'},
+    {0x81, u'\u0081'}, {0x8D, u'\u008D'}, {0x8F, u'\u008F'}, {0x90, u'\u0090'}, {0x9D, u'\u009D'},
 };
 
 TEST(CodePage, TableBothWays) {
@@ -53,13 +52,13 @@ TEST(CodePage, UnmappableCharactersNarrowToQuestionMark) {
         std::string out;
     };
     const Case cases[] = {
-        {u"\u0080", "?"},            // a C1 control whose byte means the euro sign
-        {u"a\u0100b", "a?b"},        // Latin Extended-A outside the code page
+        {u"\u0080", "?"},      // a C1 control whose byte means the euro sign
+        {u"a\u0100b", "a?b"},  // Latin Extended-A outside the code page
         {u"中文", "??"},
-        {u"x😀y", "x?y"},            // a surrogate pair is one character
+        {u"x😀y", "x?y"},  // a surrogate pair is one character
         {std::u16string(u"a") + char16_t(0xD800) + u"b", "a?b"},  // unpaired high
-        {std::u16string(1, char16_t(0xDC00)), "?"},                // unpaired low
-        {std::u16string(1, char16_t(0xD83D)), "?"},                // high at the end
+        {std::u16string(1, char16_t(0xDC00)), "?"},               // unpaired low
+        {std::u16string(1, char16_t(0xD83D)), "?"},               // high at the end
         {u"?", "?"},
     };
     for (const Case& c : cases) EXPECT_EQ(plat::NarrowCp1252(c.in), c.out);
@@ -82,13 +81,17 @@ TEST(CodePage, MalformedUtf8BecomesReplacementCharacters) {
         std::u16string out;
     };
     const Case cases[] = {
-        {"a\xC3", u"a\uFFFD"},                       // truncated at the end
-        {"\xE2\x82" "A", u"\uFFFDA"},                // truncated before an ASCII letter
-        {"\xC0\xAF", u"\uFFFD\uFFFD"},               // overlong
-        {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},     // an encoded surrogate
+        {"a\xC3", u"a\uFFFD"},  // truncated at the end
+        {"\xE2\x82"
+         "A",
+         u"\uFFFDA"},                                       // truncated before an ASCII letter
+        {"\xC0\xAF", u"\uFFFD\uFFFD"},                      // overlong
+        {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},            // an encoded surrogate
         {"\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},  // beyond U+10FFFF
-        {"\xFF" "b", u"\uFFFDb"},
-        {"\x80", u"\uFFFD"},                         // a lone continuation byte
+        {"\xFF"
+         "b",
+         u"\uFFFDb"},
+        {"\x80", u"\uFFFD"},  // a lone continuation byte
     };
     for (const Case& c : cases) EXPECT_EQ(plat::Utf8ToUtf16(c.in), c.out);
 }

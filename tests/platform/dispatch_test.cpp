@@ -45,16 +45,40 @@ plat::HRESULT Not(void*, const Variant* args, Variant* result) {
     *result = Variant::FromBool(!args[0].BoolValue());
     return plat::S_OK;
 }
-plat::HRESULT Bare(void*, const Variant*, Variant*) { return plat::S_OK; }
-plat::HRESULT SilentFail(void*, const Variant*, Variant*) { return plat::E_FAIL; }
-plat::HRESULT Throws(void*, const Variant*, Variant*) { throw 1; }
+plat::HRESULT Bare(void*, const Variant*, Variant*) {
+    return plat::S_OK;
+}
+plat::HRESULT SilentFail(void*, const Variant*, Variant*) {
+    return plat::E_FAIL;
+}
+plat::HRESULT Throws(void*, const Variant*, Variant*) {
+    throw 1;
+}
 
 const plat::MemberInfo kMembers[] = {
-    {"Add", kAdd, MemberKind::PropertyGet, 2, {ParamType::Long, ParamType::Long}, {"a", "b"},
-     ParamType::Long, &Add},
-    {"Greet", kGreet, MemberKind::PropertyGet, 1, {ParamType::String}, {"name"},
-     ParamType::String, &Greet},
-    {"Store", kStore, MemberKind::PropertyPut, 1, {ParamType::Long}, {"value"}, ParamType::None,
+    {"Add",
+     kAdd,
+     MemberKind::PropertyGet,
+     2,
+     {ParamType::Long, ParamType::Long},
+     {"a", "b"},
+     ParamType::Long,
+     &Add},
+    {"Greet",
+     kGreet,
+     MemberKind::PropertyGet,
+     1,
+     {ParamType::String},
+     {"name"},
+     ParamType::String,
+     &Greet},
+    {"Store",
+     kStore,
+     MemberKind::PropertyPut,
+     1,
+     {ParamType::Long},
+     {"value"},
+     ParamType::None,
      &Store},
     {"Fail", kFail, MemberKind::PropertyGet, 0, {}, {}, ParamType::Long, &Fail},
     {"Not", kNot, MemberKind::PropertyGet, 1, {ParamType::Bool}, {"b"}, ParamType::Bool, &Not},
@@ -70,7 +94,7 @@ constexpr uint16_t kGetOrCall = plat::DISPATCH_PROPERTYGET | plat::DISPATCH_METH
 constexpr uint16_t kPut = plat::DISPATCH_PROPERTYPUT;
 
 class DispatchTest : public ::testing::Test {
-protected:
+  protected:
     plat::HRESULT Call(plat::DISPID id, uint16_t flags, std::vector<Variant> args) {
         result_ = Variant::FromString(u"stale");
         return plat::DispatchInvoke(kInfo, &object_, id, flags, args, &result_, &excep_);
@@ -138,22 +162,43 @@ TEST_F(DispatchTest, RefusedCalls) {
     };
     const std::vector<Case> cases = {
         {"unknown id", 99, kGetOrCall, {}, plat::DISP_E_MEMBERNOTFOUND},
-        {"put to a get member", kAdd, kPut, {Variant::FromLong(1), Variant::FromLong(2)},
+        {"put to a get member",
+         kAdd,
+         kPut,
+         {Variant::FromLong(1), Variant::FromLong(2)},
          plat::DISP_E_MEMBERNOTFOUND},
-        {"get from a put member", kStore, kGetOrCall, {Variant::FromLong(1)},
+        {"get from a put member",
+         kStore,
+         kGetOrCall,
+         {Variant::FromLong(1)},
          plat::DISP_E_MEMBERNOTFOUND},
         {"property get of a method", kMethod, kGet, {}, plat::DISP_E_MEMBERNOTFOUND},
-        {"no kind", kAdd, 0, {Variant::FromLong(1), Variant::FromLong(2)},
+        {"no kind",
+         kAdd,
+         0,
+         {Variant::FromLong(1), Variant::FromLong(2)},
          plat::DISP_E_MEMBERNOTFOUND},
         {"too few", kAdd, kGet, {Variant::FromLong(1)}, plat::DISP_E_BADPARAMCOUNT},
-        {"too many", kAdd, kGet, {Variant::FromLong(1), Variant::FromLong(2), Variant::FromLong(3)},
+        {"too many",
+         kAdd,
+         kGet,
+         {Variant::FromLong(1), Variant::FromLong(2), Variant::FromLong(3)},
          plat::DISP_E_BADPARAMCOUNT},
         {"put without value", kStore, kPut, {}, plat::DISP_E_BADPARAMCOUNT},
-        {"text for a number", kAdd, kGet, {Variant::FromLong(1), Variant::FromString(u"two")},
+        {"text for a number",
+         kAdd,
+         kGet,
+         {Variant::FromLong(1), Variant::FromString(u"two")},
          plat::DISP_E_TYPEMISMATCH},
-        {"empty for a number", kAdd, kGet, {Variant(), Variant::FromLong(1)},
+        {"empty for a number",
+         kAdd,
+         kGet,
+         {Variant(), Variant::FromLong(1)},
          plat::DISP_E_TYPEMISMATCH},
-        {"text for a Boolean", kNot, kGet, {Variant::FromString(u"maybe")},
+        {"text for a Boolean",
+         kNot,
+         kGet,
+         {Variant::FromString(u"maybe")},
          plat::DISP_E_TYPEMISMATCH},
     };
     for (const Case& c : cases) {

@@ -1,9 +1,8 @@
 #include "platform/file.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
@@ -16,7 +15,7 @@ namespace {
 using platform_test::TempFolder;
 
 class FileTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ASSERT_TRUE(dir_.Made()); }
     TempFolder dir_;
 };
@@ -46,11 +45,11 @@ TEST_F(FileTest, PositionalReads) {
 
 TEST_F(FileTest, OpensOnlyRegularFiles) {
     plat::ReadOnlyFile file;
-    EXPECT_FALSE(file.Open(dir_.Root()));                // a folder
+    EXPECT_FALSE(file.Open(dir_.Root()));  // a folder
     EXPECT_FALSE(file.Open(dir_.Path("missing")));
     const std::string fifo = dir_.Path("fifo");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    EXPECT_FALSE(file.Open(fifo));                        // and does not hang on it
+    EXPECT_FALSE(file.Open(fifo));  // and does not hang on it
     EXPECT_FALSE(file.IsOpen());
     EXPECT_FALSE(plat::FileExists(fifo));
     EXPECT_FALSE(plat::FileExists(dir_.Root()));
@@ -103,7 +102,8 @@ TEST_F(FileTest, StampChangesWithTheContents) {
 }
 
 TEST(ModuleFolder, IsTheFolderOfTheLibrary) {
-    const std::string folder = plat::ModuleFolderOf(reinterpret_cast<const void*>(&plat::ParseGuid));
+    const std::string folder =
+        plat::ModuleFolderOf(reinterpret_cast<const void*>(&plat::ParseGuid));
     ASSERT_FALSE(folder.empty());
     EXPECT_EQ(folder.front(), '/');
     EXPECT_EQ(folder.back(), '/');

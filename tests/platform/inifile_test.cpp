@@ -21,7 +21,8 @@ TEST(IniFile, MissingFileGivesDefaults) {
 TEST(IniFile, LoadsAFileWithBomAndCrLf) {
     platform_test::TempFolder dir;
     ASSERT_TRUE(dir.Made());
-    const std::string path = dir.Write("opts.ini", "\xEF\xBB\xBF[Spanish]\r\nvoseo=1\r\nname=Juan \r\n");
+    const std::string path =
+        dir.Write("opts.ini", "\xEF\xBB\xBF[Spanish]\r\nvoseo=1\r\nname=Juan \r\n");
     IniFile ini;
     ASSERT_TRUE(ini.Load(path));
     EXPECT_EQ(ini.ReadInteger("spanish", "voseo", 0), 1);

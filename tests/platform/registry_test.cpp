@@ -1,10 +1,9 @@
 #include "platform/registry.h"
 
+#include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <climits>
 #include <set>
@@ -23,7 +22,7 @@ using platform_test::TempFolder;
 
 // Points the registry at a file of the test's own, and back when the test ends.
 class RegistryTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.Made());
         const char* previous = ::getenv("PLATCOM_REGISTRY");
@@ -41,9 +40,9 @@ protected:
 
     // A registry line for the test class with the given library path.
     std::string EntryLine(const std::string& library) const {
-        return std::string(platcom_test::kProgId) + "\t" + plat::GuidToString(platcom_test::kClsid) +
-               "\t" + library + "\tApartment\t" + plat::GuidToString(platcom_test::kTypeLib) +
-               "\t1.0\n";
+        return std::string(platcom_test::kProgId) + "\t" +
+               plat::GuidToString(platcom_test::kClsid) + "\t" + library + "\tApartment\t" +
+               plat::GuidToString(platcom_test::kTypeLib) + "\t1.0\n";
     }
     plat::HRESULT Create() const {
         plat::ComPtr<plat::IUnknown> object;
@@ -168,8 +167,10 @@ TEST_F(RegistryTest, ReadersSkipMalformedLinesAndWritersKeepThem) {
         "junk line\n"
         "\tno name\t{5C0E9F27-3A41-4B8D-9E62-0F1D7A3B2C94}\t/x.so\tApartment\t\t1.0\n"
         "bad.clsid\t{5C0E9F27}\t/x.so\tApartment\t\t1.0\n"
-        "too.many\t" + plat::GuidToString(plat::IID_IUnknown) + "\t/x.so\tA\t\t1.0\textra\n";
-    ASSERT_TRUE(plat::WriteFileAtomically(registry_, junk + good.substr(0, good.size() - 1) + "\r\n"));
+        "too.many\t" +
+        plat::GuidToString(plat::IID_IUnknown) + "\t/x.so\tA\t\t1.0\textra\n";
+    ASSERT_TRUE(
+        plat::WriteFileAtomically(registry_, junk + good.substr(0, good.size() - 1) + "\r\n"));
     std::vector<plat::ClassRegistration> entries = plat::ReadRegistry();
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].libraryPath, "/opt/libgood.so");

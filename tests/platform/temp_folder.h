@@ -11,7 +11,7 @@
 namespace platform_test {
 
 class TempFolder {
-public:
+  public:
     TempFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "platcom-XXXXXX").string();
         if (::mkdtemp(&pattern[0])) path_ = pattern;
@@ -30,11 +30,12 @@ public:
     // Writes bytes exactly as given.
     std::string Write(std::string_view name, std::string_view bytes) const {
         const std::string path = Path(name);
-        std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         return path;
     }
 
-private:
+  private:
     std::string path_;
 };
 

@@ -9,7 +9,9 @@ namespace {
 
 using plat::Variant;
 
-Variant Str(const char16_t* s) { return Variant::FromString(s); }
+Variant Str(const char16_t* s) {
+    return Variant::FromString(s);
+}
 
 TEST(Variant, ToLong) {
     struct Case {

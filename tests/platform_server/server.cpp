@@ -1,10 +1,11 @@
 // A minimal server library for the registry tests: one class whose late-bound member
 // "Answer" gives 42, and the four entry points every server exports.
+#include "platform/server.h"
+
 #include "platform/dispatch.h"
 #include "platform/export.h"
 #include "platform/file.h"
 #include "platform/registry.h"
-#include "platform/server.h"
 #include "tests/platform_server/server_ids.h"
 
 namespace {
@@ -15,7 +16,7 @@ plat::ServerCounter& Counter() {
 }
 
 class Answer final : public plat::IDispatch {
-public:
+  public:
     Answer() { Counter().Add(); }
     ~Answer() { Counter().Remove(); }
 
@@ -48,15 +49,21 @@ public:
         return plat::DispatchInvoke(Info(), this, id, flags, args, result, excep);
     }
 
-private:
+  private:
     static plat::HRESULT GetAnswer(void*, const plat::Variant*, plat::Variant* result) {
         *result = plat::Variant::FromLong(42);
         return plat::S_OK;
     }
     static const plat::InterfaceInfo& Info() {
         static const plat::MemberInfo members[] = {
-            {"Answer", platcom_test::kAnswerId, plat::MemberKind::PropertyGet, 0, {}, {},
-             plat::ParamType::Long, &GetAnswer},
+            {"Answer",
+             platcom_test::kAnswerId,
+             plat::MemberKind::PropertyGet,
+             0,
+             {},
+             {},
+             plat::ParamType::Long,
+             &GetAnswer},
         };
         static const plat::InterfaceInfo info = {"IAnswer", &plat::IID_IDispatch, members, 1};
         return info;
