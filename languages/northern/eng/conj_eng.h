@@ -1,0 +1,72 @@
+// Unit Conj_eng: the English module's link to the core (one wrapper constant) and the small
+// spelling helpers its tense routines share.
+//
+// Not reentrant: ApplyNorm and the routines that use these helpers write the shared
+// PersonForms, RuleFrom and RuleTo of con_triv.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/con_triv.h"
+#include "core/language_module.h"
+
+namespace Conj_eng {
+
+// English is language 20 and has no reflexive affix.
+inline constexpr lexano::ModuleWrappers Wrap{20, ""};
+
+// A finite English tense has six persons: 1sg, 2sg, 3sg, 1pl, 2pl, 3pl.
+inline constexpr int kPersons = 6;
+
+// Whether the last consonant of a short word is written twice before an ending
+// (stop, stopped; begin, beginning).
+bool DoublesFinalConsonant(std::string_view word);
+
+// The form list with its alternatives labelled "(U)" and "(E)" ordered or dropped by
+// OptEngNorm: 0 keeps only the "(E)" forms, 1 puts them first, 2 puts the "(U)" forms first,
+// 3 or more keeps only the "(U)" forms. A kept label gets a blank in front of it. Uses
+// PersonForms as scratch; a list longer than PersonForms holds is cut to what it holds.
+std::string ApplyNorm(std::string_view list);
+
+// The text with its last letter written again after a "+" (stop -> stop+p); an empty text
+// gives "+".
+std::string WithLastDoubled(std::string_view s);
+
+// Reads the replacement `code` of `rules` into RuleFrom/RuleTo and, when the code is there,
+// replaces the last RuleFrom of `target` by RuleTo (an empty RuleFrom appends). Returns
+// whether the code was there. The target's own type cuts the result.
+template <class Target>
+bool ApplyRuleReplacement(std::string_view code, std::string_view rules, Target& target) {
+    if (!con_triv::GetRuleReplacement(code, rules, con_triv::RuleFrom, con_triv::RuleTo))
+        return false;
+    target = con_triv::ReplaceLast(target, con_triv::RuleFrom, con_triv::RuleTo);
+    return true;
+}
+
+// Whether `rules` holds an item with key `code`.
+inline bool HasCode(std::string_view code, std::string_view rules) {
+    return con_triv::RuleValue(code, rules) != -1;
+}
+
+// Calls f(n, field) for the "/"-terminated fields of `list` in order, n counting from 1, and
+// stops after `maxFields` fields. A trailing part without "/" is no field.
+template <class F>
+int ForEachField(std::string_view list, int maxFields, F f) {
+    int n = 0;
+    std::size_t start = 0;
+    while (n < maxFields) {
+        const std::size_t slash = list.find('/', start);
+        if (slash == std::string_view::npos) break;
+        f(++n, list.substr(start, slash - start));
+        start = slash + 1;
+    }
+    return n;
+}
+
+// PersonForms[1] + "/" + ... + PersonForms[count] + "/", built in WorkText; the result is a
+// view of WorkText, valid until WorkText is written again.
+std::string_view JoinPersons(int count);
+
+}  // namespace Conj_eng

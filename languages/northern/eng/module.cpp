@@ -1,0 +1,35 @@
+// The English module's descriptor. The core builds the perfect forms itself, conjugating
+// "have" with these routines; the preterite, pluperfect and present participle have no
+// English routine and come back empty.
+#include "languages/northern/eng/c_eng.h"
+#include "languages/northern/eng/taiv_eng.h"
+
+namespace Taiv_eng {
+
+namespace {
+
+lexano::LanguageModule MakeDescriptor() {
+    lexano::LanguageModule m;
+    m.id = 20;
+    m.code = "eng";
+    m.ruleCodes = C_eng::Table();
+    m.classify = ClassifyVerb;
+    m.present = ConjugatePresent;
+    m.past = ConjugatePast;
+    m.future = ConjugateFuture;
+    m.conditional = ConjugateFuture;  // SubTense 0 selects "would"
+    m.imperative = ConjugateImperative;
+    m.infinitive = BuildInfinitive;
+    m.gerund = BuildGerund;
+    m.pastParticiple = BuildPastParticiple;
+    return m;
+}
+
+}  // namespace
+
+const lexano::LanguageModule& Descriptor() {
+    static const lexano::LanguageModule module = MakeDescriptor();
+    return module;
+}
+
+}  // namespace Taiv_eng
