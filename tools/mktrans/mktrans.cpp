@@ -1,0 +1,213 @@
+#include "tools/mktrans/mktrans.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/codepage.h"
+#include "platform/file.h"
+
+namespace mktrans {
+
+namespace {
+
+// The language identifiers that have conjugation data.
+constexpr int kKnownLanguages[] = {
+    1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 15, 16, 17, 18, 20,  21,  22,  23, 24, 25,
+    26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 44,  45,  46,  47, 48, 49,
+    50, 55, 56, 65, 67, 69, 75, 76, 77, 83, 86, 87, 91, 96, 97, 99, 103, 108, 110, 120};
+
+struct Record {
+    std::string key;  // two source-language bytes, high first, then the verb
+    int target = 0;
+    std::string text;
+    std::size_t line = 0;
+};
+
+bool IsKnownLanguage(int id) {
+    return std::find(std::begin(kKnownLanguages), std::end(kKnownLanguages), id) !=
+           std::end(kKnownLanguages);
+}
+
+// A language identifier written in decimal digits; 0 when it is not one.
+int ParseLanguage(std::string_view field) {
+    if (field.empty() || field.size() > 3) return 0;
+    int value = 0;
+    for (const char c : field) {
+        if (c < '0' || c > '9') return 0;
+        value = value * 10 + (c - '0');
+    }
+    return IsKnownLanguage(value) ? value : 0;
+}
+
+bool IsBlankOrComment(std::string_view line) {
+    const std::size_t first = line.find_first_not_of(" \t");
+    return first == std::string_view::npos || line[first] == '#';
+}
+
+void PutInt16(std::string& out, int value) {
+    const auto v = static_cast<uint16_t>(value);
+    out.push_back(static_cast<char>(v & 0xFF));
+    out.push_back(static_cast<char>(v >> 8));
+}
+
+void PutInt32(std::string& out, uint32_t value) {
+    for (int shift = 0; shift < 32; shift += 8)
+        out.push_back(static_cast<char>((value >> shift) & 0xFF));
+}
+
+class Parser {
+  public:
+    Parser(std::string_view sourceName, std::string* error)
+        : sourceName_(sourceName), error_(error) {}
+
+    bool Fail(std::size_t line, std::string_view message) {
+        if (error_) {
+            *error_ = std::string(sourceName_) + ":" + std::to_string(line) + ": ";
+            error_->append(message);
+        }
+        return false;
+    }
+
+    // Parses one source line (without its line end) into *record.
+    bool ParseLine(std::string_view utf8, std::size_t line, Record* record) {
+        std::string text;
+        std::size_t badOffset = 0;
+        if (!plat::Utf8ToCp1252(utf8, &text, &badOffset))
+            return Fail(line, "not code page 1252 text at byte " + std::to_string(badOffset + 1) +
+                                  " of the line");
+        std::string_view fields[4];
+        std::size_t count = 0;
+        for (std::size_t start = 0; start <= text.size(); ++count) {
+            std::size_t tab = text.find('\t', start);
+            if (tab == std::string::npos) tab = text.size();
+            if (count < 4) fields[count] = std::string_view(text).substr(start, tab - start);
+            start = tab + 1;
+        }
+        if (count != 4) return Fail(line, "expected 4 tab-separated fields");
+        const int source = ParseLanguage(fields[0]);
+        if (source == 0) return Fail(line, "unknown language id '" + std::string(fields[0]) + "'");
+        const std::string_view verb = fields[1];
+        if (verb.empty()) return Fail(line, "empty verb");
+        if (verb.size() > MaxVerbLength)
+            return Fail(line, "verb longer than " + std::to_string(MaxVerbLength) + " characters");
+        const int target = ParseLanguage(fields[2]);
+        if (target == 0) return Fail(line, "unknown language id '" + std::string(fields[2]) + "'");
+        const std::string_view list = fields[3];
+        if (list.empty() || list.back() != '/')
+            return Fail(line, "translation list does not end with '/'");
+        if (list.size() > MaxTextLength)
+            return Fail(line,
+                        "translation list longer than " + std::to_string(MaxTextLength) + " bytes");
+
+        record->key.clear();
+        record->key.push_back(static_cast<char>(source / 256));
+        record->key.push_back(static_cast<char>(source % 256));
+        record->key.append(verb);
+        record->target = target;
+        record->text.assign(list);
+        record->line = line;
+        return true;
+    }
+
+  private:
+    std::string_view sourceName_;
+    std::string* error_;
+};
+
+std::string KeyFileOf(const std::vector<Record>& records, const std::vector<uint32_t>& offsets) {
+    const std::size_t recordSize = KeyWidth + 8;
+    std::string out;
+    out.reserve((records.size() + 1) * recordSize);
+    PutInt16(out, KeyWidth);
+    out.resize(recordSize, '\0');  // the rest of the header record
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const Record& r = records[i];
+        out.push_back(static_cast<char>(r.key.size()));
+        out.append(r.key);
+        out.append(KeyWidth + 1 - r.key.size(), '\0');
+        PutInt16(out, r.target);
+        PutInt32(out, offsets[i]);
+    }
+    return out;
+}
+
+std::string JoinPath(const std::string& folder, const char* name) {
+    if (folder.empty()) return name;
+    return folder.back() == '/' ? folder + name : folder + "/" + name;
+}
+
+}  // namespace
+
+bool BuildTranslations(std::string_view source, std::string_view sourceName, TranslationFiles* out,
+                       std::string* error) {
+    Parser parser(sourceName, error);
+    std::vector<Record> records;
+    std::size_t lineNumber = 0;
+    std::size_t start = 0;
+    while (start < source.size()) {
+        std::size_t end = source.find('\n', start);
+        if (end == std::string_view::npos) end = source.size();
+        std::string_view line = source.substr(start, end - start);
+        start = end + 1;
+        ++lineNumber;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (IsBlankOrComment(line)) continue;
+        Record record;
+        if (!parser.ParseLine(line, lineNumber, &record)) return false;
+        records.push_back(std::move(record));
+    }
+
+    std::stable_sort(records.begin(), records.end(), [](const Record& a, const Record& b) {
+        if (a.key != b.key) return a.key < b.key;
+        return a.target < b.target;
+    });
+    for (std::size_t i = 1; i < records.size(); ++i) {
+        const Record& a = records[i - 1];
+        const Record& b = records[i];
+        if (a.key == b.key && a.target == b.target) {
+            const Record& later = a.line > b.line ? a : b;
+            const Record& earlier = a.line > b.line ? b : a;
+            return parser.Fail(later.line, "duplicate of line " + std::to_string(earlier.line) +
+                                               " (same source language, verb and target)");
+        }
+    }
+
+    TranslationFiles files;
+    std::vector<uint32_t> offsets;
+    offsets.reserve(records.size());
+    for (const Record& r : records) {
+        offsets.push_back(static_cast<uint32_t>(files.text.size()));
+        files.text.push_back(static_cast<char>(r.text.size()));
+        files.text.append(r.text);
+    }
+    files.key = KeyFileOf(records, offsets);
+    *out = std::move(files);
+    return true;
+}
+
+bool BuildTranslationFiles(const std::string& sourcePath, const std::string& folder,
+                           std::string* error) {
+    std::string source;
+    if (!plat::ReadWholeFile(sourcePath, &source)) {
+        if (error) *error = sourcePath + ": cannot read";
+        return false;
+    }
+    TranslationFiles files;
+    if (!BuildTranslations(source, sourcePath, &files, error)) return false;
+    // The index last: a fresh folder has no index until the texts it points at are there.
+    const auto write = [&](const char* name, const std::string& bytes) {
+        const std::string path = JoinPath(folder, name);
+        if (plat::WriteFileAtomically(path, bytes)) return true;
+        if (error) *error = path + ": cannot write";
+        return false;
+    };
+    if (!write("trans.txt", files.text)) return false;
+    if (!write("trans.key", files.key)) return false;
+    return true;
+}
+
+}  // namespace mktrans
