@@ -133,6 +133,24 @@ std::string WithLastDoubled(std::string_view s) {
     return doubled;
 }
 
+std::string PlainAndDoubled(std::string_view s, std::string_view ending) {
+    std::string both;
+    both.reserve(2 * (s.size() + ending.size()) + 3);
+    both.append(s);
+    both.append(ending);
+    both += ';';
+    both += WithLastDoubled(s);
+    both.append(ending);
+    return both;
+}
+
+std::string FirstTwoSwapped(std::string_view s) {
+    std::string swapped = con_triv::GetSubField(s, 2);
+    swapped += ';';
+    swapped += con_triv::GetSubField(s, 1);
+    return swapped;
+}
+
 std::string_view JoinPersons(int count) {
     std::string& text = con_triv::WorkText;
     text.clear();

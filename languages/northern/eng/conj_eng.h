@@ -20,6 +20,9 @@ inline constexpr lexano::ModuleWrappers Wrap{20, ""};
 // A finite English tense has six persons: 1sg, 2sg, 3sg, 1pl, 2pl, 3pl.
 inline constexpr int kPersons = 6;
 
+// The verb type of "be" (person lists, archaic subjunctive forms, "being").
+inline constexpr uint8_t kTypeBe = 7;
+
 // Whether the last consonant of a short word is written twice before an ending
 // (stop, stopped; begin, beginning).
 bool DoublesFinalConsonant(std::string_view word);
@@ -33,6 +36,13 @@ std::string ApplyNorm(std::string_view list);
 // The text with its last letter written again after a "+" (stop -> stop+p); an empty text
 // gives "+".
 std::string WithLastDoubled(std::string_view s);
+
+// The two forms of a verb that may double its final consonant: s + ending + ";" + s with its
+// last letter written again + ending (traveled;travel+led).
+std::string PlainAndDoubled(std::string_view s, std::string_view ending);
+
+// The second ";"-alternative of s, ";", the first (the own codes "2x" and "3x").
+std::string FirstTwoSwapped(std::string_view s);
 
 // Reads the replacement `code` of `rules` into RuleFrom/RuleTo and, when the code is there,
 // replaces the last RuleFrom of `target` by RuleTo (an empty RuleFrom appends). Returns

@@ -17,8 +17,7 @@ using Conj_eng::ApplyRuleReplacement;
 using Conj_eng::HasCode;
 using Conj_eng::kPersons;
 
-// The verb type of "be", whose subjunctive keeps an archaic second person.
-constexpr uint8_t kTypeBe = 7;
+using Conj_eng::kTypeBe;
 
 void FillPersons(std::string_view form) {
     for (int n = 1; n <= kPersons; ++n) PersonForms[n] = form;
@@ -84,25 +83,14 @@ std::string ConjugatePast(TVerbRecord rec) {
             PersonForms[n] = both;
         }
     }
-    if (HasCode("2h", codes)) {
-        for (int n = 1; n <= kPersons; ++n) {
-            std::string both(PersonForms[n]);
-            both += "ed;";
-            both += Conj_eng::WithLastDoubled(PersonForms[n]);
-            both += "ed";
-            PersonForms[n] = both;
-        }
-    }
+    if (HasCode("2h", codes))
+        for (int n = 1; n <= kPersons; ++n)
+            PersonForms[n] = Conj_eng::PlainAndDoubled(PersonForms[n], "ed");
 
     ApplyToEveryPerson("2e", own);
-    if (HasCode("2x", own)) {
-        for (int n = 1; n <= kPersons; ++n) {
-            std::string swapped = con_triv::GetSubField(PersonForms[n], 2);
-            swapped += ';';
-            swapped += con_triv::GetSubField(PersonForms[n], 1);
-            PersonForms[n] = swapped;
-        }
-    }
+    if (HasCode("2x", own))
+        for (int n = 1; n <= kPersons; ++n)
+            PersonForms[n] = Conj_eng::FirstTwoSwapped(PersonForms[n]);
 
     if (rec.Variant == 1) {
         const std::string second(PersonForms[2]);

@@ -18,7 +18,7 @@ using Conj_eng::ApplyRuleReplacement;
 using Conj_eng::HasCode;
 using lexano::TFormString;
 
-constexpr uint8_t kTypeBe = 7;
+using Conj_eng::kTypeBe;
 
 bool EndsWith(std::string_view s, std::string_view end) {
     return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
@@ -28,14 +28,6 @@ bool EndsWith(std::string_view s, std::string_view end) {
 // and the verbs of type 27 that would need it).
 bool DoublesBeforeIng(uint8_t type) {
     return type == 15 || type == 25 || type == 27;
-}
-
-// W := its second alternative + ";" + its first.
-void SwapFirstTwo(TFormString& w) {
-    std::string swapped = con_triv::GetSubField(w, 2);
-    swapped += ';';
-    swapped += con_triv::GetSubField(w, 1);
-    w = swapped;
 }
 
 }  // namespace
@@ -62,15 +54,9 @@ std::string BuildPastParticiple(TVerbRecord rec) {
         w += ';';
         w += RuleTo;
     }
-    if (HasCode("3h", codes)) {
-        std::string both(w);
-        both += "ed;";
-        both += Conj_eng::WithLastDoubled(w);
-        both += "ed";
-        w = both;
-    }
+    if (HasCode("3h", codes)) w = Conj_eng::PlainAndDoubled(w, "ed");
     ApplyRuleReplacement("3e", own, w);
-    if (HasCode("3x", own)) SwapFirstTwo(w);
+    if (HasCode("3x", own)) w = Conj_eng::FirstTwoSwapped(w);
 
     return Conj_eng::ApplyNorm(std::string(w) + '/');
 }
