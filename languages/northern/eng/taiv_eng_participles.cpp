@@ -16,16 +16,15 @@ using con_triv::RuleFrom;
 using con_triv::RuleTo;
 using Conj_eng::ApplyRuleReplacement;
 using Conj_eng::HasCode;
-using lexano::TFormString;
-
 using Conj_eng::kTypeBe;
+using lexano::TFormString;
 
 bool EndsWith(std::string_view s, std::string_view end) {
     return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
 }
 
-// The types whose -ing form doubles the final consonant by the spelling test (swim, put,
-// and the verbs of type 27 that would need it).
+// The types whose -ing form doubles the final consonant when the spelling test says so
+// (swim, swimming; put, putting).
 bool DoublesBeforeIng(uint8_t type) {
     return type == 15 || type == 25 || type == 27;
 }
