@@ -38,7 +38,9 @@ TEST(VerbObject, EveryMemberIsCallableByName) {
             put ? plat::DISPATCH_PROPERTYPUT : plat::DISPATCH_METHOD | plat::DISPATCH_PROPERTYGET,
             args, &result);
         EXPECT_EQ(hr, plat::S_OK) << m.name;
-        if (!put) EXPECT_NE(result.Type(), plat::VarType::Empty) << m.name;
+        if (!put) {
+            EXPECT_NE(result.Type(), plat::VarType::Empty) << m.name;
+        }
     }
 }
 
@@ -84,7 +86,7 @@ TEST(VerbObject, AnotherObjectKeepsTheSharedDatabase) {
     ASSERT_TRUE(first && second);
     plat::WideString before, after;
     int32_t countBefore = -1, countAfter = -1;
-    VARIANT_BOOL open = 0;
+    plat::VARIANT_BOOL open = 0;
     ASSERT_EQ(second->GetLanguageName(1, &before), plat::S_OK);
     ASSERT_EQ(second->GetVerbCount(1, &countBefore), plat::S_OK);
     first.Reset();
@@ -131,7 +133,7 @@ TEST(VerbObject, LanguagesOutsideTheTablesGiveNotFoundValues) {
     for (int32_t lang : {0, 121, -1, 1000, 13, 255}) {
         plat::WideString text;
         int32_t number = -7;
-        VARIANT_BOOL exists = plat::VARIANT_TRUE;
+        plat::VARIANT_BOOL exists = plat::VARIANT_TRUE;
         EXPECT_EQ(verb->GetInflectionW(u"hablar", lang, 0, 0, &text), plat::S_OK);
         EXPECT_EQ(text, u"") << lang;
         EXPECT_EQ(verb->GetPronoun(u"hablar", lang, 0, 0, &text), plat::S_OK);
