@@ -1,0 +1,237 @@
+// The verb database reader: opens verb.db, validates and loads its language directory, and
+// reads verb records on demand. The file stays open while the database is in use; nothing of
+// the verb lists is held in memory, each access reads its record.
+//
+// The file is outside input: it is validated when opened (a malformed file is refused and
+// the database counts as not open), and every later read is bounds-checked, so a file that
+// changes under us gives absent verbs, never a crash.
+//
+// Thread rule: the state below is library-wide; callers hold the library mutex.
+#include "core/verb_lexano4_db.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "core/verb_lexano4.h"
+#include "platform/file.h"
+
+namespace Verb_lexano4 {
+
+namespace {
+
+using namespace format;
+
+// The per-language tables of the directory, indexed by language identifier (0 unused).
+struct VerbTables {
+    std::array<int, kMaxLanguageId + 1> verbCounts{};            // 0 = language absent
+    std::array<int64_t, kMaxLanguageId + 1> firstVerbRecords{};  // counted from 1; 0 = absent
+    std::array<std::string, kMaxLanguageId + 1> languageNames;
+};
+
+// The module's one database. Never destroyed, so a verb object released during process exit
+// still finds it.
+struct VerbDatabase {
+    plat::ReadOnlyFile file;
+    std::string fileName;
+    int nameLength = 0;
+    VerbTables tables;
+};
+
+VerbDatabase& Db() {
+    static VerbDatabase* db = new VerbDatabase;
+    return *db;
+}
+
+bool IsLanguageId(int lang) {
+    return lang >= 1 && lang <= kMaxLanguageId;
+}
+
+// Reads record `number` (from 0) whole into bytes. False past the end of the file, on a short
+// read, and when the length byte is larger than the name length.
+bool ReadRecord(const plat::ReadOnlyFile& file, int nameLength, int64_t number, uint8_t* bytes) {
+    const int size = RecordSize(nameLength);
+    if (number < 0) return false;
+    if (file.ReadAt(number * size, bytes, static_cast<std::size_t>(size)) != size) return false;
+    return bytes[0] <= nameLength;
+}
+
+std::string_view TextOf(const uint8_t* bytes) {
+    return std::string_view(reinterpret_cast<const char*>(bytes) + 1, bytes[0]);
+}
+
+// Steps 1 and 2 of reading a verb: the index-th verb of a language whose `count` verbs start
+// at record `firstRecord` (counted from 1).
+bool ReadVerbBytes(const plat::ReadOnlyFile& file, int count, int64_t firstRecord, int nameLength,
+                   int index, detail::VerbProbe& probe) {
+    if (index <= 0 || index > count || firstRecord == 0) return false;
+    probe.nameLength = nameLength;
+    return ReadRecord(file, nameLength, firstRecord + index - 2, probe.bytes.data());
+}
+
+// The rule text a verb's Link refers to: none, a footnote reference, or a chain of rule-text
+// records starting at record Link (counted from 1) and going on while Value4 is non-zero.
+std::string ChainRuleText(const plat::ReadOnlyFile& file, int nameLength, int32_t link) {
+    if (link <= 0) return std::string();
+    if (link >= kFootnoteLinkBase) return "F" + std::to_string(link - kFootnoteLinkBase);
+    std::string text;
+    std::array<uint8_t, kMaxRecordSize> bytes{};
+    // A well-formed chain needs no more records than characters; the bound also ends a chain
+    // of empty pieces long before the end of a large file.
+    for (int64_t r = link - 1, read = 0;
+         read < static_cast<int64_t>(kMaxStoredRuleText) && text.size() < kMaxStoredRuleText;
+         ++r, ++read) {
+        if (!ReadRecord(file, nameLength, r, bytes.data())) break;
+        text += TextOf(bytes.data());
+        if (GetInt16(&bytes[Value4Offset(nameLength)]) == 0) break;
+    }
+    if (text.size() > kMaxStoredRuleText) text.resize(kMaxStoredRuleText);
+    return text;
+}
+
+// The whole of one verb record, decoded.
+bool ReadVerbRecord(const plat::ReadOnlyFile& file, int count, int64_t firstRecord, int nameLength,
+                    int index, TVerbDbEntry& entry) {
+    detail::VerbProbe probe;
+    if (!ReadVerbBytes(file, count, firstRecord, nameLength, index, probe)) return false;
+    entry.Index = index;
+    entry.Verb = std::string(probe.Text());
+    entry.VerbType = probe.StoredType();
+    entry.Continued = probe.Continued();
+    entry.RuleTextRef = probe.Link();
+    entry.RuleText = ChainRuleText(file, nameLength, entry.RuleTextRef);
+    return true;
+}
+
+// Opens fileName and loads its directory. False for a missing or unopenable file and for
+// one that does not hold a well-formed header and directory.
+bool LoadVerbDirectory(plat::ReadOnlyFile& file, const std::string& fileName, int& nameLength,
+                       VerbTables& tables) {
+    tables = VerbTables();
+    if (!file.Open(fileName)) return false;
+
+    const int64_t fileSize = file.Size();
+    uint8_t lengthByte = 0;
+    if (fileSize <= static_cast<int64_t>(kNameLengthOffset) ||
+        file.ReadAt(kNameLengthOffset, &lengthByte, 1) != 1 || lengthByte < kNameLengthBias)
+        return false;
+    nameLength = lengthByte - kNameLengthBias;
+    const int64_t recordCount = fileSize / RecordSize(nameLength);
+
+    std::array<uint8_t, kMaxRecordSize> bytes{};
+    // The header record must be there whole; its bytes besides the one above mean nothing.
+    if (file.ReadAt(0, bytes.data(), RecordSize(nameLength)) != RecordSize(nameLength))
+        return false;
+
+    std::array<bool, kMaxLanguageId + 1> seen{};
+    std::array<int32_t, kMaxLanguageId + 1> links{};
+    int64_t end = 1;  // the directory's terminating record
+    for (;; ++end) {
+        // A directory without its terminating record, or a record too long, is refused.
+        if (!ReadRecord(file, nameLength, end, bytes.data())) return false;
+        const int length = bytes[0];
+        if (length == 0) break;
+        const int id = bytes[1];
+        if (!IsLanguageId(id) || seen[id]) return false;
+        const int16_t count = GetInt16(&bytes[Value4Offset(nameLength)]);
+        const int32_t link = GetInt32(&bytes[LinkOffset(nameLength)]);
+        if (count < 0 || link < 0) return false;
+        seen[id] = true;
+        links[id] = link;
+        tables.verbCounts[id] = count;
+        tables.languageNames[id] = std::string(TextOf(bytes.data()).substr(1));
+    }
+    for (int id = 1; id <= kMaxLanguageId; ++id) {
+        if (!seen[id]) continue;
+        const int64_t first = links[id];
+        const int count = tables.verbCounts[id];
+        // The verbs lie whole in the file, after the directory.
+        if (first + count > recordCount || (count > 0 && first <= end)) return false;
+        tables.firstVerbRecords[id] = first + 1;
+    }
+    return true;
+}
+
+}  // namespace
+
+namespace detail {
+
+bool ProbeVerb(int lang, int index, VerbProbe& probe) {
+    const VerbDatabase& db = Db();
+    if (!IsLanguageId(lang)) return false;
+    return ReadVerbBytes(db.file, db.tables.verbCounts[lang], db.tables.firstVerbRecords[lang],
+                         db.nameLength, index, probe);
+}
+
+std::string RuleTextOf(const VerbProbe& probe) {
+    const VerbDatabase& db = Db();
+    return ChainRuleText(db.file, probe.nameLength, probe.Link());
+}
+
+}  // namespace detail
+
+int OpenVerbDatabase(const std::string& fileName) {
+    VerbDatabase& db = Db();
+    db.file.Close();
+    db.fileName = fileName;
+    VerbTables tables;
+    int nameLength = 0;
+    if (!LoadVerbDirectory(db.file, fileName, nameLength, tables)) {
+        db.file.Close();
+        ResetVerbTables();
+        return -1;
+    }
+    for (std::string& name : tables.languageNames)
+        if (name.size() > kMaxLanguageName) name.resize(kMaxLanguageName);
+    db.nameLength = nameLength;
+    db.tables = std::move(tables);
+    return 0;
+}
+
+void CloseVerbDatabase() {
+    Db().file.Close();
+}
+
+void ResetVerbTables() {
+    Db().tables = VerbTables();
+}
+
+bool DatabaseIsOpen() {
+    return Db().file.IsOpen();
+}
+
+std::string LanguageNameOf(int lang) {
+    return IsLanguageId(lang) ? Db().tables.languageNames[lang] : std::string();
+}
+
+int VerbCountOf(int lang) {
+    return IsLanguageId(lang) ? Db().tables.verbCounts[lang] : 0;
+}
+
+void ReadVerbEntry(int lang, int index, std::string& ruleText, int& verbType, std::string& verb) {
+    const VerbDatabase& db = Db();
+    TVerbDbEntry entry;
+    if (!IsLanguageId(lang) ||
+        !ReadVerbRecord(db.file, db.tables.verbCounts[lang], db.tables.firstVerbRecords[lang],
+                        db.nameLength, index, entry)) {
+        verb.clear();
+        return;
+    }
+    verb = std::move(entry.Verb);
+    verbType = entry.VerbType;
+    if (entry.RuleText.size() > kMaxRuleText) entry.RuleText.resize(kMaxRuleText);
+    ruleText = std::move(entry.RuleText);
+}
+
+std::string VerbAt(int lang, int index) {
+    detail::VerbProbe probe;
+    return detail::ProbeVerb(lang, index, probe) ? std::string(probe.Text()) : std::string();
+}
+
+int VerbTypeAt(int lang, int index) {
+    detail::VerbProbe probe;
+    return detail::ProbeVerb(lang, index, probe) ? probe.StoredType() : 0;
+}
+
+}  // namespace Verb_lexano4
