@@ -1,6 +1,7 @@
 // The table of language modules, by identifier. Adding a language means adding its folder
 // and one line here.
 #include "core/language_module.h"
+#include "languages/romance/esp/taiv_esp.h"
 #include "languages/northern/eng/taiv_eng.h"
 
 namespace lexano {
@@ -8,6 +9,7 @@ namespace lexano {
 namespace {
 const LanguageModule* const kModules[] = {
     nullptr,  // keeps the array non-empty until the first language lands
+    &Taiv_esp::Descriptor(),
     &Taiv_eng::Descriptor(),
 };
 const ModuleTable kDefaultTable{kModules, sizeof(kModules) / sizeof(kModules[0])};
