@@ -3,6 +3,7 @@
 #include "core/language_module.h"
 #include "languages/romance/esp/taiv_esp.h"
 #include "languages/northern/eng/taiv_eng.h"
+#include "languages/northern/ger/taiv_ger.h"
 
 namespace lexano {
 
@@ -11,6 +12,7 @@ const LanguageModule* const kModules[] = {
     nullptr,  // keeps the array non-empty until the first language lands
     &Taiv_esp::Descriptor(),
     &Taiv_eng::Descriptor(),
+    &Taiv_ger::Descriptor(),
 };
 const ModuleTable kDefaultTable{kModules, sizeof(kModules) / sizeof(kModules[0])};
 }  // namespace

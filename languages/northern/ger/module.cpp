@@ -1,0 +1,36 @@
+// The German module's descriptor. The core builds the perfect forms itself, conjugating
+// "haben" or "sein" with these routines; the preterite, the pluperfect and the extra forms
+// have no German routine and come back empty. Index 21 is the present participle, built by
+// BuildGerund.
+#include "languages/northern/ger/c_ger.h"
+#include "languages/northern/ger/taiv_ger.h"
+
+namespace Taiv_ger {
+
+namespace {
+
+lexano::LanguageModule MakeDescriptor() {
+    lexano::LanguageModule m;
+    m.id = 22;
+    m.code = "ger";
+    m.ruleCodes = C_ger::Table();
+    m.classify = ClassifyVerb;
+    m.present = ConjugatePresent;
+    m.past = ConjugatePast;
+    m.future = ConjugateFuture;
+    m.conditional = ConjugateFuture;  // SubTense 0 selects "würde"
+    m.imperative = ConjugateImperative;
+    m.infinitive = BuildInfinitive;
+    m.gerund = BuildGerund;
+    m.pastParticiple = BuildPastParticiple;
+    return m;
+}
+
+}  // namespace
+
+const lexano::LanguageModule& Descriptor() {
+    static const lexano::LanguageModule module = MakeDescriptor();
+    return module;
+}
+
+}  // namespace Taiv_ger

@@ -1,0 +1,39 @@
+// Namespace Module_steps: the small steps that every language module's tense routines
+// repeat: testing for a rule code, applying one replacement code, filling the persons and
+// joining them into a form list. Any module may use them; German does.
+//
+// Not reentrant: the routines write the shared RuleFrom, RuleTo, PersonForms and WorkText
+// of con_triv.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/con_triv.h"
+
+namespace Module_steps {
+
+// Whether `rules` holds an item with key `code` (a prefix match, as RuleValue reads keys).
+inline bool HasCode(std::string_view code, std::string_view rules) {
+    return con_triv::RuleValue(code, rules) != -1;
+}
+
+// Reads replacement `code` of `rules` into RuleFrom/RuleTo and, when the code is there,
+// replaces the last RuleFrom of `target` by RuleTo (an empty RuleFrom appends). Returns
+// whether the code was there. The target's own type cuts the result.
+template <class Target>
+bool ApplyRuleReplacement(std::string_view code, std::string_view rules, Target& target) {
+    if (!con_triv::GetRuleReplacement(code, rules, con_triv::RuleFrom, con_triv::RuleTo))
+        return false;
+    target = con_triv::ReplaceLast(target, con_triv::RuleFrom, con_triv::RuleTo);
+    return true;
+}
+
+// PersonForms[1..count] := form; count is capped at the slots PersonForms has.
+void FillPersons(std::string_view form, int count);
+
+// PersonForms[1] + "/" + ... + PersonForms[count] + "/", built in WorkText and returned as
+// a copy; count is capped at the slots PersonForms has.
+std::string JoinPersons(int count);
+
+}  // namespace Module_steps

@@ -1,0 +1,48 @@
+#include "languages/shared/separable_prefix.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "core/con_triv.h"
+
+namespace Separable {
+
+std::string SplitSeparablePrefix(std::string_view forms, std::string_view prefix) {
+    std::string result;
+    result.reserve(forms.size() + 4 * (prefix.size() + 2));
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = forms.find_first_of(";/", start);
+        std::string_view alternative = forms.substr(
+            start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        alternative.remove_prefix(std::min(prefix.size(), alternative.size()));
+        if (start != 0) result += ';';
+        result.append(alternative);
+        result += ' ';
+        result.append(prefix);
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    return result;
+}
+
+void MovePrefixInPersons(std::string_view ownCodes, int persons, std::size_t prefixLimit) {
+    using con_triv::PersonForms;
+    const int count = std::min(persons, static_cast<int>(std::size(PersonForms)) - 1);
+    if (con_triv::GetRuleReplacement("0c", ownCodes, con_triv::RuleFrom, con_triv::RuleTo)) {
+        const std::string prefix = con_triv::RuleTo.substr(0, prefixLimit);
+        for (int n = 1; n <= count; ++n)
+            PersonForms[n] = SplitSeparablePrefix(PersonForms[n], prefix);
+    }
+    if (con_triv::GetRuleReplacement("0e", ownCodes, con_triv::RuleFrom, con_triv::RuleTo)) {
+        const std::string prefix = con_triv::RuleTo.substr(0, prefixLimit);
+        for (int n = 1; n <= count; ++n) {
+            std::string both(PersonForms[n]);
+            both += ';';
+            both += SplitSeparablePrefix(PersonForms[n], prefix);
+            PersonForms[n] = both;
+        }
+    }
+}
+
+}  // namespace Separable
