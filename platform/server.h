@@ -5,7 +5,9 @@
 #include <atomic>
 #include <new>
 
+#include "platform/file.h"
 #include "platform/hresult.h"
+#include "platform/registry.h"
 #include "platform/unknown.h"
 
 namespace plat {
@@ -68,6 +70,53 @@ public:
 
 private:
     ServerCounter& counter_;
+};
+
+// What a server library registers about its one creatable class.
+struct ServerClassInfo {
+    const char* progId;
+    CLSID clsid;
+    const char* threadingModel;  // "" for none
+    GUID typeLib;
+    const char* typeLibVersion;
+};
+
+// The work behind the four entry points of a server library whose one class is T; each
+// entry point forwards to one member. `address` is any address inside the library (the
+// entry point itself), from which its registered path is found.
+template <class T>
+class InProcServer {
+public:
+    InProcServer(const ServerClassInfo& info, ServerCounter& counter)
+        : info_(info), counter_(counter), factory_(counter) {}
+
+    HRESULT GetClassObject(const CLSID& clsid, const IID& iid, void** out) {
+        if (!out) return E_POINTER;
+        *out = nullptr;
+        if (clsid != info_.clsid) return CLASS_E_CLASSNOTAVAILABLE;
+        return factory_.QueryInterface(iid, out);
+    }
+    HRESULT CanUnloadNow() const { return counter_.InUse() ? S_FALSE : S_OK; }
+    HRESULT Register(const void* address) const {
+        ClassRegistration entry;
+        entry.progId = info_.progId;
+        entry.clsid = info_.clsid;
+        entry.libraryPath = ModulePathOf(address);
+        entry.threadingModel = info_.threadingModel;
+        entry.typeLib = info_.typeLib;
+        entry.typeLibVersion = info_.typeLibVersion;
+        if (entry.libraryPath.empty()) return SELFREG_E_CLASS;
+        return RegisterServerClass(entry);
+    }
+    HRESULT Unregister() const {
+        HRESULT hr = UnregisterServerClass(info_.clsid);
+        return Failed(hr) ? hr : S_OK;
+    }
+
+private:
+    ServerClassInfo info_;
+    ServerCounter& counter_;
+    ClassFactory<T> factory_;
 };
 
 }  // namespace plat

@@ -72,38 +72,24 @@ class Answer final : public plat::IDispatch {
     plat::RefCount refs_;
 };
 
-plat::ClassFactory<Answer>& Factory() {
-    static plat::ClassFactory<Answer> factory(Counter());
-    return factory;
+plat::InProcServer<Answer>& Server() {
+    static auto* server = new plat::InProcServer<Answer>(
+        {platcom_test::kProgId, platcom_test::kClsid, "Apartment", platcom_test::kTypeLib, "1.0"},
+        Counter());
+    return *server;
 }
 
 }  // namespace
 
 LEXANO_ENTRY plat::HRESULT DllGetClassObject(const plat::CLSID& clsid, const plat::IID& iid,
                                              void** out) {
-    if (!out) return plat::E_POINTER;
-    *out = nullptr;
-    if (clsid != platcom_test::kClsid) return plat::CLASS_E_CLASSNOTAVAILABLE;
-    return Factory().QueryInterface(iid, out);
+    return Server().GetClassObject(clsid, iid, out);
 }
 
-LEXANO_ENTRY plat::HRESULT DllCanUnloadNow() {
-    return Counter().InUse() ? plat::S_FALSE : plat::S_OK;
-}
+LEXANO_ENTRY plat::HRESULT DllCanUnloadNow() { return Server().CanUnloadNow(); }
 
 LEXANO_ENTRY plat::HRESULT DllRegisterServer() {
-    plat::ClassRegistration entry;
-    entry.progId = platcom_test::kProgId;
-    entry.clsid = platcom_test::kClsid;
-    entry.libraryPath = plat::ModulePathOf(reinterpret_cast<const void*>(&DllRegisterServer));
-    entry.threadingModel = "Apartment";
-    entry.typeLib = platcom_test::kTypeLib;
-    entry.typeLibVersion = "1.0";
-    if (entry.libraryPath.empty()) return plat::SELFREG_E_CLASS;
-    return plat::RegisterServerClass(entry);
+    return Server().Register(reinterpret_cast<const void*>(&DllRegisterServer));
 }
 
-LEXANO_ENTRY plat::HRESULT DllUnregisterServer() {
-    const plat::HRESULT hr = plat::UnregisterServerClass(platcom_test::kClsid);
-    return plat::Failed(hr) ? hr : plat::S_OK;
-}
+LEXANO_ENTRY plat::HRESULT DllUnregisterServer() { return Server().Unregister(); }
