@@ -64,6 +64,11 @@ std::string DispatchWork::Finish(const std::string& forms, uint8_t k) const {
     return con_triv::NormalizeAlternatives(Impersonal(Missing(forms, k)));
 }
 
+std::string DispatchWork::FinishNominal(const std::string& forms, uint8_t k) const {
+    if (forms.empty()) return forms;
+    return con_triv::NormalizeAlternatives(Missing(forms, k));
+}
+
 namespace {
 
 bool IsSet(const uint8_t* option) {

@@ -35,7 +35,7 @@ std::string BuildInfinitive(TVerbRecord received) {
                 result = con_triv::GetField(imperative(w.rec), 1) + "/";
             break;
     }
-    return w.Finish(result, w.C() ? 31 : 21);
+    return w.FinishNominal(result, w.C() ? 31 : 21);
 }
 
 std::string BuildGerund(TVerbRecord received) {
@@ -48,7 +48,7 @@ std::string BuildGerund(TVerbRecord received) {
     }
     std::string result = w.profile.gerundRoutine ? w.Call(R) : std::string();
     if (w.C()) result = w.Complete(w.profile.gerundCompletion, result, participle, R);
-    return w.Finish(result, w.C() ? 32 : 22);
+    return w.FinishNominal(result, w.C() ? 32 : 22);
 }
 
 std::string BuildPresentParticiple(TVerbRecord received) {
@@ -63,7 +63,7 @@ std::string BuildPresentParticiple(TVerbRecord received) {
     }
     std::string result = w.profile.presentParticipleRoutine ? w.Call(R) : std::string();
     if (w.C()) result = w.Complete(current.presentParticipleCompletion, result, participle, R);
-    return w.Finish(result, w.C() ? 34 : 24);
+    return w.FinishNominal(result, w.C() ? 34 : 24);
 }
 
 std::string BuildPastParticiple(TVerbRecord received, uint8_t number) {
@@ -86,7 +86,7 @@ std::string BuildPastParticiple(TVerbRecord received, uint8_t number) {
             break;
         }
     }
-    return w.Finish(result, 23);
+    return w.FinishNominal(result, 23);
 }
 
 std::string BuildExtraForms(TVerbRecord received, std::string_view forms) {

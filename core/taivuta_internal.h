@@ -365,6 +365,8 @@ struct DispatchWork {
     std::string Impersonal(const std::string& forms) const;
     // Missing forms, impersonal persons, alternatives normalised.
     std::string Finish(const std::string& forms, uint8_t k) const;
+    // The nominal forms' tail: missing forms and normalisation, no impersonal persons.
+    std::string FinishNominal(const std::string& forms, uint8_t k) const;
 };
 
 // The route of indices 0 to 32 shared by every language (null above 32).

@@ -1,18 +1,21 @@
 // The verb database reader: opens verb.db, validates and loads its language directory, and
-// reads verb records on demand. The file stays open while the database is in use; nothing of
-// the verb lists is held in memory, each access reads its record.
+// reads verb records on demand. The file is read once when it is opened and its image held
+// while the database is in use (a database of every language is about a megabyte): a lookup
+// probes a dozen records, and a system call per probe would cost most of a conjugation.
 //
 // The file is outside input: it is validated when opened (a malformed file is refused and
-// the database counts as not open), and every later read is bounds-checked, so a file that
-// changes under us gives absent verbs, never a crash.
+// the database counts as not open), and every later read is bounds-checked.
 //
 // Thread rule: the state below is library-wide; callers hold the library mutex.
 #include "core/verb_lexano4_db.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/verb_lexano4.h"
 #include "platform/file.h"
@@ -22,6 +25,48 @@ namespace Verb_lexano4 {
 namespace {
 
 using namespace format;
+
+// The bytes of the database file, read whole when opened, with positional reads over them.
+class FileImage {
+public:
+    // A file larger than this is not a verb database (its records are addressed by 32-bit
+    // numbers, but no real one comes near this size).
+    static constexpr int64_t kMaxSize = int64_t{256} << 20;
+
+    bool Open(const std::string& path) {
+        Close();
+        plat::ReadOnlyFile file;
+        if (!file.Open(path)) return false;
+        const int64_t size = file.Size();
+        if (size < 0 || size > kMaxSize) return false;
+        bytes_.resize(static_cast<std::size_t>(size));
+        if (file.ReadAt(0, bytes_.data(), bytes_.size()) != size) {
+            Close();
+            return false;
+        }
+        open_ = true;
+        return true;
+    }
+    void Close() {
+        std::vector<uint8_t>().swap(bytes_);
+        open_ = false;
+    }
+    bool IsOpen() const { return open_; }
+    int64_t Size() const { return open_ ? static_cast<int64_t>(bytes_.size()) : -1; }
+    // As a positional file read: the bytes copied, short at the end, -1 when not open.
+    int64_t ReadAt(int64_t offset, void* buffer, std::size_t n) const {
+        if (!open_ || offset < 0) return -1;
+        const int64_t size = static_cast<int64_t>(bytes_.size());
+        if (offset >= size) return 0;
+        const std::size_t k = static_cast<std::size_t>(std::min<int64_t>(static_cast<int64_t>(n), size - offset));
+        std::memcpy(buffer, bytes_.data() + offset, k);
+        return static_cast<int64_t>(k);
+    }
+
+private:
+    std::vector<uint8_t> bytes_;
+    bool open_ = false;
+};
 
 // The per-language tables of the directory, indexed by language identifier (0 unused).
 struct VerbTables {
@@ -33,7 +78,7 @@ struct VerbTables {
 // The module's one database. Never destroyed, so a verb object released during process exit
 // still finds it.
 struct VerbDatabase {
-    plat::ReadOnlyFile file;
+    FileImage file;
     std::string fileName;
     int nameLength = 0;
     VerbTables tables;
@@ -50,7 +95,7 @@ bool IsLanguageId(int lang) {
 
 // Reads record `number` (from 0) whole into bytes. False past the end of the file, on a short
 // read, and when the length byte is larger than the name length.
-bool ReadRecord(const plat::ReadOnlyFile& file, int nameLength, int64_t number, uint8_t* bytes) {
+bool ReadRecord(const FileImage& file, int nameLength, int64_t number, uint8_t* bytes) {
     const int size = RecordSize(nameLength);
     if (number < 0) return false;
     if (file.ReadAt(number * size, bytes, static_cast<std::size_t>(size)) != size) return false;
@@ -63,7 +108,7 @@ std::string_view TextOf(const uint8_t* bytes) {
 
 // Steps 1 and 2 of reading a verb: the index-th verb of a language whose `count` verbs start
 // at record `firstRecord` (counted from 1).
-bool ReadVerbBytes(const plat::ReadOnlyFile& file, int count, int64_t firstRecord, int nameLength,
+bool ReadVerbBytes(const FileImage& file, int count, int64_t firstRecord, int nameLength,
                    int index, detail::VerbProbe& probe) {
     if (index <= 0 || index > count || firstRecord == 0) return false;
     probe.nameLength = nameLength;
@@ -72,7 +117,7 @@ bool ReadVerbBytes(const plat::ReadOnlyFile& file, int count, int64_t firstRecor
 
 // The rule text a verb's Link refers to: none, a footnote reference, or a chain of rule-text
 // records starting at record Link (counted from 1) and going on while Value4 is non-zero.
-std::string ChainRuleText(const plat::ReadOnlyFile& file, int nameLength, int32_t link) {
+std::string ChainRuleText(const FileImage& file, int nameLength, int32_t link) {
     if (link <= 0) return std::string();
     if (link >= kFootnoteLinkBase) return "F" + std::to_string(link - kFootnoteLinkBase);
     std::string text;
@@ -91,7 +136,7 @@ std::string ChainRuleText(const plat::ReadOnlyFile& file, int nameLength, int32_
 }
 
 // The whole of one verb record, decoded.
-bool ReadVerbRecord(const plat::ReadOnlyFile& file, int count, int64_t firstRecord, int nameLength,
+bool ReadVerbRecord(const FileImage& file, int count, int64_t firstRecord, int nameLength,
                     int index, TVerbDbEntry& entry) {
     detail::VerbProbe probe;
     if (!ReadVerbBytes(file, count, firstRecord, nameLength, index, probe)) return false;
@@ -106,7 +151,7 @@ bool ReadVerbRecord(const plat::ReadOnlyFile& file, int count, int64_t firstReco
 
 // Opens fileName and loads its directory. False for a missing or unopenable file and for
 // one that does not hold a well-formed header and directory.
-bool LoadVerbDirectory(plat::ReadOnlyFile& file, const std::string& fileName, int& nameLength,
+bool LoadVerbDirectory(FileImage& file, const std::string& fileName, int& nameLength,
                        VerbTables& tables) {
     tables = VerbTables();
     if (!file.Open(fileName)) return false;

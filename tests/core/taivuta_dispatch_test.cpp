@@ -348,6 +348,16 @@ TEST_F(DispatchDetails, ImpersonalTypesKeepTheirThirdPersons) {
               "_Imp+v1/_Imp+v2/Imp+v3/_Imp+v4/_Imp+v5/Imp+v6/");
 }
 
+TEST_F(DispatchDetails, NominalFormsOfImpersonalTypesAreNotMarked) {
+    // Only the finite tenses have persons to mark; an impersonal verb's infinitive and
+    // participles exist.
+    Rec().verbs["v"].type = kImpersonalType;
+    EXPECT_EQ(Taivuta::BuildInfinitive(Record(1)), "Inf+v/");
+    EXPECT_EQ(Taivuta::BuildGerund(Record(1)), "Ger+v/");
+    EXPECT_EQ(Taivuta::BuildPastParticiple(Record(1), 0), "PP+v/");
+    EXPECT_EQ(Taivuta::BuildPresentParticiple(Record(3)), "PrP+v/");
+}
+
 TEST_F(DispatchDetails, ArchaicAlternativesAreDroppedLast) {
     Rec().verbs["v"].output = "a;½b/c/";
     EXPECT_EQ(Taivuta::ConjugatePresent(Record(1)), "a/c/");
