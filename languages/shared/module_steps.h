@@ -29,6 +29,22 @@ bool ApplyRuleReplacement(std::string_view code, std::string_view rules, Target&
     return true;
 }
 
+// Calls f(n, field) for the "/"-terminated fields of `list` in order, n counting from 1, and
+// stops after `maxFields` fields; returns how many it visited. A trailing part without "/"
+// is no field.
+template <class F>
+int ForEachField(std::string_view list, int maxFields, F f) {
+    int n = 0;
+    std::size_t start = 0;
+    while (n < maxFields) {
+        const std::size_t slash = list.find('/', start);
+        if (slash == std::string_view::npos) break;
+        f(++n, list.substr(start, slash - start));
+        start = slash + 1;
+    }
+    return n;
+}
+
 // PersonForms[1..count] := form; count is capped at the slots PersonForms has.
 void FillPersons(std::string_view form, int count);
 

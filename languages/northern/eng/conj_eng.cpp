@@ -1,4 +1,5 @@
 #include "languages/northern/eng/conj_eng.h"
+#include "languages/shared/module_steps.h"
 
 #include <iterator>
 
@@ -101,7 +102,7 @@ std::string ApplyNorm(std::string_view list) {
     const uint8_t norm = con_triv::OptEngNorm;
     std::string person;
     person.reserve(2 * lexano::TFormString::kMaxLength);
-    const int count = ForEachField(list, kPersonSlots, [&](int n, std::string_view field) {
+    const int count = Module_steps::ForEachField(list, kPersonSlots, [&](int n, std::string_view field) {
         person.clear();
         std::size_t start = 0;
         for (;;) {
@@ -149,16 +150,6 @@ std::string FirstTwoSwapped(std::string_view s) {
     swapped += ';';
     swapped += con_triv::GetSubField(s, 1);
     return swapped;
-}
-
-std::string_view JoinPersons(int count) {
-    std::string& text = con_triv::WorkText;
-    text.clear();
-    for (int n = 1; n <= count; ++n) {
-        text += PersonForms[n];
-        text += '/';
-    }
-    return text;
 }
 
 }  // namespace Conj_eng

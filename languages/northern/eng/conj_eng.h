@@ -44,39 +44,5 @@ std::string PlainAndDoubled(std::string_view s, std::string_view ending);
 // The second ";"-alternative of s, ";", the first (the own codes "2x" and "3x").
 std::string FirstTwoSwapped(std::string_view s);
 
-// Reads the replacement `code` of `rules` into RuleFrom/RuleTo and, when the code is there,
-// replaces the last RuleFrom of `target` by RuleTo (an empty RuleFrom appends). Returns
-// whether the code was there. The target's own type cuts the result.
-template <class Target>
-bool ApplyRuleReplacement(std::string_view code, std::string_view rules, Target& target) {
-    if (!con_triv::GetRuleReplacement(code, rules, con_triv::RuleFrom, con_triv::RuleTo))
-        return false;
-    target = con_triv::ReplaceLast(target, con_triv::RuleFrom, con_triv::RuleTo);
-    return true;
-}
-
-// Whether `rules` holds an item with key `code`.
-inline bool HasCode(std::string_view code, std::string_view rules) {
-    return con_triv::RuleValue(code, rules) != -1;
-}
-
-// Calls f(n, field) for the "/"-terminated fields of `list` in order, n counting from 1, and
-// stops after `maxFields` fields. A trailing part without "/" is no field.
-template <class F>
-int ForEachField(std::string_view list, int maxFields, F f) {
-    int n = 0;
-    std::size_t start = 0;
-    while (n < maxFields) {
-        const std::size_t slash = list.find('/', start);
-        if (slash == std::string_view::npos) break;
-        f(++n, list.substr(start, slash - start));
-        start = slash + 1;
-    }
-    return n;
-}
-
-// PersonForms[1] + "/" + ... + PersonForms[count] + "/", built in WorkText; the result is a
-// view of WorkText, valid until WorkText is written again.
-std::string_view JoinPersons(int count);
 
 }  // namespace Conj_eng

@@ -6,6 +6,7 @@
 
 #include "core/con_triv.h"
 #include "languages/northern/eng/conj_eng.h"
+#include "languages/shared/module_steps.h"
 
 namespace Taiv_eng {
 
@@ -43,7 +44,7 @@ std::string ConjugateFuture(TVerbRecord rec) {
         PersonForms[n] += ' ';
         PersonForms[n] += rec.Verb;
     }
-    return std::string(Conj_eng::JoinPersons(kPersons));
+    return Module_steps::JoinPersons(kPersons);
 }
 
 std::string ConjugateImperative(TVerbRecord rec) {
@@ -54,7 +55,7 @@ std::string ConjugateImperative(TVerbRecord rec) {
     PersonForms[4] += rec.Verb;
     PersonForms[5] = rec.Verb;
     PersonForms[6] = "";
-    return std::string(Conj_eng::JoinPersons(kPersons));
+    return Module_steps::JoinPersons(kPersons);
 }
 
 }  // namespace Taiv_eng

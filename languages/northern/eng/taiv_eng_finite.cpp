@@ -4,6 +4,7 @@
 
 #include "core/con_triv.h"
 #include "languages/northern/eng/conj_eng.h"
+#include "languages/shared/module_steps.h"
 #include "languages/northern/eng/taiv_eng.h"
 
 namespace Taiv_eng {
@@ -13,8 +14,8 @@ namespace {
 using con_triv::PersonForms;
 using con_triv::RuleFrom;
 using con_triv::RuleTo;
-using Conj_eng::ApplyRuleReplacement;
-using Conj_eng::HasCode;
+using Module_steps::ApplyRuleReplacement;
+using Module_steps::HasCode;
 using Conj_eng::kPersons;
 
 using Conj_eng::kTypeBe;
@@ -61,7 +62,7 @@ std::string ConjugatePresent(TVerbRecord rec) {
             PersonForms[2] += "est";
         }
     }
-    return Conj_eng::ApplyNorm(Conj_eng::JoinPersons(kPersons));
+    return Conj_eng::ApplyNorm(Module_steps::JoinPersons(kPersons));
 }
 
 std::string ConjugatePast(TVerbRecord rec) {
@@ -102,7 +103,7 @@ std::string ConjugatePast(TVerbRecord rec) {
             PersonForms[2] += archaic;
         }
     }
-    return Conj_eng::ApplyNorm(Conj_eng::JoinPersons(kPersons));
+    return Conj_eng::ApplyNorm(Module_steps::JoinPersons(kPersons));
 }
 
 }  // namespace Taiv_eng

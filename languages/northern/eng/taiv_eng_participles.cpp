@@ -6,6 +6,7 @@
 
 #include "core/con_triv.h"
 #include "languages/northern/eng/conj_eng.h"
+#include "languages/shared/module_steps.h"
 #include "languages/northern/eng/taiv_eng.h"
 
 namespace Taiv_eng {
@@ -14,8 +15,8 @@ namespace {
 
 using con_triv::RuleFrom;
 using con_triv::RuleTo;
-using Conj_eng::ApplyRuleReplacement;
-using Conj_eng::HasCode;
+using Module_steps::ApplyRuleReplacement;
+using Module_steps::HasCode;
 using Conj_eng::kTypeBe;
 using lexano::TFormString;
 
@@ -42,7 +43,7 @@ std::string BuildPastParticiple(TVerbRecord rec) {
     // "3g" lists every participle of the type and replaces what "3v" and "3e" built.
     if (con_triv::GetRuleReplacement("3g", codes, RuleFrom, RuleTo)) {
         std::string all;
-        Conj_eng::ForEachField(RuleTo, std::numeric_limits<int>::max(),
+        Module_steps::ForEachField(RuleTo, std::numeric_limits<int>::max(),
                                [&all, &rec](int k, std::string_view field) {
                                    if (k > 1) all += ';';
                                    all += con_triv::ReplaceLast(rec.Verb, RuleFrom, field);
