@@ -1,5 +1,6 @@
 #include "core/shared_context.h"
 
+#include "core/options.h"
 #include "core/verb_lexano4.h"
 #include "platform/file.h"
 
@@ -34,6 +35,9 @@ std::shared_ptr<SharedContext> SharedContext::Acquire() {
 
 SharedContext::SharedContext() {
     databaseStatus_ = Verb_lexano4::OpenVerbDatabase(LibraryFolder() + "verb.db");
+    // The options start from the file, so that the members that do not reload them (the
+    // pronouns, the infinitive guess) do not see zero bytes before the first inflection.
+    TOptions::Load(LibraryFolder() + "lexano.ini");
     // An evaluator that cannot be created leaves guessing unavailable; the object still works.
     try {
         morpho_.Connect();

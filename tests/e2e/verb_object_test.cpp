@@ -157,3 +157,25 @@ TEST(VerbObject, LanguagesOutsideTheTablesGiveNotFoundValues) {
 }
 
 }  // namespace
+
+namespace {
+
+// The options come from lexano.ini from the first object on, so a member that does not
+// reload them (here the pronouns) does not depend on whether an inflection ran before it.
+TEST(VerbObject, PronounsOfAFreshObjectFollowTheOptionsFile) {
+    plat::ComPtr<lexano::Iverb> verb = e2e::CreateVerb();
+    ASSERT_TRUE(verb);
+    plat::WideString pronouns;
+    ASSERT_EQ(verb->GetPronoun(u"hablar", 1, 0, 0, &pronouns), plat::S_OK);
+    EXPECT_EQ(pronouns, u"yo/tú/él/nosotros/vosotros/ellos/");
+    // A setter's value lasts until the next inflection reloads the file.
+    ASSERT_EQ(verb->Set_optLEsp_pronoun(0), plat::S_OK);
+    ASSERT_EQ(verb->GetPronoun(u"hablar", 1, 0, 0, &pronouns), plat::S_OK);
+    EXPECT_EQ(pronouns, u"//////");
+    plat::WideString forms;
+    ASSERT_EQ(verb->GetInflectionW(u"hablar", 1, 0, 0, &forms), plat::S_OK);
+    ASSERT_EQ(verb->GetPronoun(u"hablar", 1, 0, 0, &pronouns), plat::S_OK);
+    EXPECT_EQ(pronouns, u"yo/tú/él/nosotros/vosotros/ellos/");
+}
+
+}  // namespace
