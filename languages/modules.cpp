@@ -2,6 +2,7 @@
 // and one line here.
 #include "core/language_module.h"
 #include "languages/romance/esp/taiv_esp.h"
+#include "languages/northern/suo/taiv_suo.h"
 #include "languages/northern/eng/taiv_eng.h"
 #include "languages/northern/ger/taiv_ger.h"
 
@@ -11,6 +12,7 @@ namespace {
 const LanguageModule* const kModules[] = {
     nullptr,  // keeps the array non-empty until the first language lands
     &Taiv_esp::Descriptor(),
+    &Taiv_Suo::Descriptor(),
     &Taiv_eng::Descriptor(),
     &Taiv_ger::Descriptor(),
 };
