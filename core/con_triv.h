@@ -100,8 +100,8 @@ std::string DropArchaicAlternatives(std::string_view s);
 
 // Form-list post-processing.
 std::string JoinAuxiliaryAndParticiple(std::string_view auxForms, std::string_view second,
-                                       std::string_view participle, uint8_t lang,
-                                       uint8_t auxKind, uint8_t mode);
+                                       std::string_view participle, uint8_t lang, uint8_t auxKind,
+                                       uint8_t mode);
 std::string MarkImpersonalPersons(std::string_view rules1, std::string_view rules2,
                                   std::string_view forms);
 std::string MarkMissingForms(std::string_view rules, uint8_t tense, std::string_view forms);

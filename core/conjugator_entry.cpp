@@ -20,10 +20,14 @@ LEXANO_ENTRY plat::HRESULT DllGetClassObject(const plat::CLSID& clsid, const pla
     return Server().GetClassObject(clsid, iid, out);
 }
 
-LEXANO_ENTRY plat::HRESULT DllCanUnloadNow() { return Server().CanUnloadNow(); }
+LEXANO_ENTRY plat::HRESULT DllCanUnloadNow() {
+    return Server().CanUnloadNow();
+}
 
 LEXANO_ENTRY plat::HRESULT DllRegisterServer() {
     return Server().Register(reinterpret_cast<const void*>(&DllRegisterServer));
 }
 
-LEXANO_ENTRY plat::HRESULT DllUnregisterServer() { return Server().Unregister(); }
+LEXANO_ENTRY plat::HRESULT DllUnregisterServer() {
+    return Server().Unregister();
+}

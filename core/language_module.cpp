@@ -6,9 +6,13 @@ namespace {
 const ModuleTable* g_active = nullptr;
 }
 
-const ModuleTable& ActiveModules() { return g_active ? *g_active : DefaultModules(); }
+const ModuleTable& ActiveModules() {
+    return g_active ? *g_active : DefaultModules();
+}
 
-void SetActiveModules(const ModuleTable* table) { g_active = table; }
+void SetActiveModules(const ModuleTable* table) {
+    g_active = table;
+}
 
 const LanguageModule* FindModule(uint8_t id) {
     const ModuleTable& table = ActiveModules();

@@ -60,9 +60,9 @@ struct LanguageModule {
     ByIndexFn byIndex = nullptr;
     GroupVariantByIndexFn groupVariantByIndex = nullptr;
     NumberedParticipleFn numberedPastParticiple = nullptr;
-    OperationFn dictionaryForm = nullptr;   // Latin infinitive index
-    OperationFn presentVariant = nullptr;   // Etruscan present with Variant 1
-    ScriptFn pronounScript = nullptr;       // pronoun builder, tense indices 100 to 200
+    OperationFn dictionaryForm = nullptr;  // Latin infinitive index
+    OperationFn presentVariant = nullptr;  // Etruscan present with Variant 1
+    ScriptFn pronounScript = nullptr;      // pronoun builder, tense indices 100 to 200
 };
 
 struct ModuleTable {

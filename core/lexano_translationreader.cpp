@@ -50,7 +50,7 @@ bool OpenDataFile(const std::string& path, plat::ReadOnlyFile& file) {
 
 // The records of an open trans.key, read one at a time into one buffer.
 class KeyIndex {
-  public:
+public:
     KeyIndex(const plat::ReadOnlyFile& file, std::string path)
         : file_(file), path_(std::move(path)) {}
 
@@ -89,7 +89,7 @@ class KeyIndex {
     int Target() const { return Int16At(record_.data() + width_ + 2); }
     int32_t Offset() const { return Int32At(record_.data() + width_ + 4); }
 
-  private:
+private:
     const plat::ReadOnlyFile& file_;
     std::string path_;
     int width_ = 0;

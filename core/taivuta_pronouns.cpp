@@ -17,7 +17,7 @@ constexpr int kPersons = 8;  // usable entries of PersonForms (1 to 8)
 constexpr std::string_view kScriptMarker = "\\\\";
 
 class Pronouns {
-  public:
+public:
     Pronouns(const TVerbRecord& rec, uint16_t tense, std::string_view forms)
         : rec_(rec), tense_(tense), forms_(forms) {}
 
@@ -42,7 +42,7 @@ class Pronouns {
 
     void Apply(const RoutingProfile& p) const;
 
-  private:
+private:
     void Voseo(const RoutingProfile& p) const;
     void Elision() const;
     void Bracketed(const RoutingProfile& p) const;

@@ -58,7 +58,8 @@ public:
         if (!open_ || offset < 0) return -1;
         const int64_t size = static_cast<int64_t>(bytes_.size());
         if (offset >= size) return 0;
-        const std::size_t k = static_cast<std::size_t>(std::min<int64_t>(static_cast<int64_t>(n), size - offset));
+        const std::size_t k =
+            static_cast<std::size_t>(std::min<int64_t>(static_cast<int64_t>(n), size - offset));
         std::memcpy(buffer, bytes_.data() + offset, k);
         return static_cast<int64_t>(k);
     }
@@ -108,8 +109,8 @@ std::string_view TextOf(const uint8_t* bytes) {
 
 // Steps 1 and 2 of reading a verb: the index-th verb of a language whose `count` verbs start
 // at record `firstRecord` (counted from 1).
-bool ReadVerbBytes(const FileImage& file, int count, int64_t firstRecord, int nameLength,
-                   int index, detail::VerbProbe& probe) {
+bool ReadVerbBytes(const FileImage& file, int count, int64_t firstRecord, int nameLength, int index,
+                   detail::VerbProbe& probe) {
     if (index <= 0 || index > count || firstRecord == 0) return false;
     probe.nameLength = nameLength;
     return ReadRecord(file, nameLength, firstRecord + index - 2, probe.bytes.data());

@@ -21,7 +21,7 @@ constexpr std::size_t kMaxKeyPart = 30;  // the verb and the affix are cut to th
 
 // An alternate spelling of the verb, built in a fixed buffer (at most 30 + 1 + 30).
 class Key {
-  public:
+public:
     bool present = false;
 
     void Build(std::string_view a, std::string_view b, std::string_view c = {}) {
@@ -34,7 +34,7 @@ class Key {
         return present && std::string_view(buffer_, length_) == text;
     }
 
-  private:
+private:
     char buffer_[2 * kMaxKeyPart + 2] = {};
     std::size_t length_ = 0;
 };

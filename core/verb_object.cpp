@@ -50,9 +50,13 @@ HRESULT Member(Out* result, Body&& body) {
     }
 }
 
-std::string Narrow(const WideString& text) { return plat::NarrowCp1252(text); }
+std::string Narrow(const WideString& text) {
+    return plat::NarrowCp1252(text);
+}
 
-void ReloadOptions() { TOptions::Load(LibraryFolder() + "lexano.ini"); }
+void ReloadOptions() {
+    TOptions::Load(LibraryFolder() + "lexano.ini");
+}
 
 // The forms of a tense, or one person's field of them.
 std::string FormsOf(const WideString& verb, int32_t langid, int32_t tenseid, int32_t personid,
@@ -76,7 +80,9 @@ HRESULT SetFlag(uint8_t& option, int32_t value) {
     return plat::S_OK;
 }
 
-VARIANT_BOOL Bool(bool value) { return value ? plat::VARIANT_TRUE : plat::VARIANT_FALSE; }
+VARIANT_BOOL Bool(bool value) {
+    return value ? plat::VARIANT_TRUE : plat::VARIANT_FALSE;
+}
 
 }  // namespace
 
@@ -110,7 +116,9 @@ HRESULT Tverb::QueryInterface(const plat::IID& iid, void** out) {
     return plat::E_NOINTERFACE;
 }
 
-uint32_t Tverb::AddRef() { return refs_.Increment(); }
+uint32_t Tverb::AddRef() {
+    return refs_.Increment();
+}
 
 uint32_t Tverb::Release() {
     uint32_t left = refs_.Decrement();
@@ -151,11 +159,10 @@ HRESULT Tverb::GetInflection(const WideString& verb, int32_t langid, int32_t ten
     });
 }
 
-HRESULT Tverb::GetPronoun(const WideString& verb, int32_t langid, int32_t tenseid,
-                          int32_t personid, WideString* result) {
+HRESULT Tverb::GetPronoun(const WideString& verb, int32_t langid, int32_t tenseid, int32_t personid,
+                          WideString* result) {
     return Member(result, [&] {
-        return lexano_unicode::ToWideString(langid,
-                                            FormsOf(verb, langid, tenseid, personid, true));
+        return lexano_unicode::ToWideString(langid, FormsOf(verb, langid, tenseid, personid, true));
     });
 }
 
@@ -175,11 +182,13 @@ HRESULT Tverb::VerbExists(const WideString& verb, int32_t langid, VARIANT_BOOL* 
 }
 
 HRESULT Tverb::GetVerbType(const WideString& verb, int32_t langid, int32_t* result) {
-    return Member(result, [&] { return static_cast<int32_t>(Taivuta::GetVerbType(langid, Narrow(verb))); });
+    return Member(result,
+                  [&] { return static_cast<int32_t>(Taivuta::GetVerbType(langid, Narrow(verb))); });
 }
 
 HRESULT Tverb::GetFootnote(const WideString& verb, int32_t langid, int32_t* result) {
-    return Member(result, [&] { return static_cast<int32_t>(Taivuta::GetFootnote(langid, Narrow(verb))); });
+    return Member(result,
+                  [&] { return static_cast<int32_t>(Taivuta::GetFootnote(langid, Narrow(verb))); });
 }
 
 HRESULT Tverb::GetVerbsofsametype(int32_t langid, int32_t typeid_, int32_t count,
@@ -250,36 +259,92 @@ HRESULT Tverb::MorphologyExists(VARIANT_BOOL* result) {
 
 using namespace con_triv;
 
-HRESULT Tverb::Set_optLEsp_voseo(int32_t v) { return SetLowByte(OptEspVoseo, v); }
-HRESULT Tverb::Set_optLEsp_archaic(int32_t v) { return SetFlag(OptEspSubjFuturo, v); }
-HRESULT Tverb::Set_optLEsp_pronoun(int32_t v) { return SetFlag(OptEspShowPronoun, v); }
-HRESULT Tverb::Set_optLPor_brazil(int32_t v) { return SetLowByte(OptPorBrazil, v); }
-HRESULT Tverb::Set_optLPor_archaic(int32_t v) { return SetFlag(OptPorArcaico, v); }
-HRESULT Tverb::Set_optLPor_ter(int32_t v) { return SetFlag(OptPorAuxiliarTer, v); }
-HRESULT Tverb::Set_optLPor_pronoun(int32_t v) { return SetFlag(OptPorShowPronoun, v); }
-HRESULT Tverb::Set_OptLLat_pronoun(int32_t v) { return SetFlag(OptLatShowPronoun, v); }
-HRESULT Tverb::Set_OptLSuo_2inf(int32_t v) { return SetLowByte(OptSuoInfinitive2, v); }
-HRESULT Tverb::Set_OptLSuo_3inf(int32_t v) { return SetLowByte(OptSuoInfinitive3, v); }
-HRESULT Tverb::Set_OptLSuo_4inf(int32_t v) { return SetLowByte(OptSuoInfinitive4, v); }
-HRESULT Tverb::Set_OptLSuo_imperative(int32_t v) { return SetLowByte(OptSuoImperative4, v); }
-HRESULT Tverb::Set_OptLSuo_optative(int32_t v) { return SetFlag(OptSuoImperative5, v); }
-HRESULT Tverb::Set_OptLSuo_pronoun(int32_t v) { return SetFlag(OptSuoShowPronoun, v); }
-HRESULT Tverb::Set_OptLEng_norm(int32_t v) { return SetLowByte(OptEngNorm, v); }
-HRESULT Tverb::Set_OptLSve_archaism(int32_t v) { return SetLowByte(OptSveGamlaFormer, v); }
-HRESULT Tverb::Set_OptLSve_conjunctive(int32_t v) { return SetFlag(OptSveKonjunktiv, v); }
-HRESULT Tverb::Set_OptLGal_2sg1(int32_t v) { return SetFlag(OptGal2Sg1, v); }
-HRESULT Tverb::Set_OptLGal_2sg2(int32_t v) { return SetFlag(OptGal2Sg2, v); }
-HRESULT Tverb::Set_OptLGal_2sg3(int32_t v) { return SetFlag(OptGal2Sg3, v); }
-HRESULT Tverb::Set_OptLGal_2sg4(int32_t v) { return SetFlag(OptGal2Sg4, v); }
-HRESULT Tverb::Set_OptLGal_3sg1(int32_t v) { return SetFlag(OptGal3Sg1, v); }
-HRESULT Tverb::Set_OptLGal_2pl1(int32_t v) { return SetFlag(OptGal2Pl1, v); }
-HRESULT Tverb::Set_OptLGal_2pl2(int32_t v) { return SetFlag(OptGal2Pl2, v); }
-HRESULT Tverb::Set_OptLJiw_suffix(int32_t v) { return SetLowByte(OptJiwSuffix, v); }
-HRESULT Tverb::Set_OptLJiw_hyphen(int32_t v) { return SetFlag(OptJiwHyphen, v); }
-HRESULT Tverb::Set_OptLAll_archaism(int32_t v) { return SetFlag(OptAllArchaism, v); }
+HRESULT Tverb::Set_optLEsp_voseo(int32_t v) {
+    return SetLowByte(OptEspVoseo, v);
+}
+HRESULT Tverb::Set_optLEsp_archaic(int32_t v) {
+    return SetFlag(OptEspSubjFuturo, v);
+}
+HRESULT Tverb::Set_optLEsp_pronoun(int32_t v) {
+    return SetFlag(OptEspShowPronoun, v);
+}
+HRESULT Tverb::Set_optLPor_brazil(int32_t v) {
+    return SetLowByte(OptPorBrazil, v);
+}
+HRESULT Tverb::Set_optLPor_archaic(int32_t v) {
+    return SetFlag(OptPorArcaico, v);
+}
+HRESULT Tverb::Set_optLPor_ter(int32_t v) {
+    return SetFlag(OptPorAuxiliarTer, v);
+}
+HRESULT Tverb::Set_optLPor_pronoun(int32_t v) {
+    return SetFlag(OptPorShowPronoun, v);
+}
+HRESULT Tverb::Set_OptLLat_pronoun(int32_t v) {
+    return SetFlag(OptLatShowPronoun, v);
+}
+HRESULT Tverb::Set_OptLSuo_2inf(int32_t v) {
+    return SetLowByte(OptSuoInfinitive2, v);
+}
+HRESULT Tverb::Set_OptLSuo_3inf(int32_t v) {
+    return SetLowByte(OptSuoInfinitive3, v);
+}
+HRESULT Tverb::Set_OptLSuo_4inf(int32_t v) {
+    return SetLowByte(OptSuoInfinitive4, v);
+}
+HRESULT Tverb::Set_OptLSuo_imperative(int32_t v) {
+    return SetLowByte(OptSuoImperative4, v);
+}
+HRESULT Tverb::Set_OptLSuo_optative(int32_t v) {
+    return SetFlag(OptSuoImperative5, v);
+}
+HRESULT Tverb::Set_OptLSuo_pronoun(int32_t v) {
+    return SetFlag(OptSuoShowPronoun, v);
+}
+HRESULT Tverb::Set_OptLEng_norm(int32_t v) {
+    return SetLowByte(OptEngNorm, v);
+}
+HRESULT Tverb::Set_OptLSve_archaism(int32_t v) {
+    return SetLowByte(OptSveGamlaFormer, v);
+}
+HRESULT Tverb::Set_OptLSve_conjunctive(int32_t v) {
+    return SetFlag(OptSveKonjunktiv, v);
+}
+HRESULT Tverb::Set_OptLGal_2sg1(int32_t v) {
+    return SetFlag(OptGal2Sg1, v);
+}
+HRESULT Tverb::Set_OptLGal_2sg2(int32_t v) {
+    return SetFlag(OptGal2Sg2, v);
+}
+HRESULT Tverb::Set_OptLGal_2sg3(int32_t v) {
+    return SetFlag(OptGal2Sg3, v);
+}
+HRESULT Tverb::Set_OptLGal_2sg4(int32_t v) {
+    return SetFlag(OptGal2Sg4, v);
+}
+HRESULT Tverb::Set_OptLGal_3sg1(int32_t v) {
+    return SetFlag(OptGal3Sg1, v);
+}
+HRESULT Tverb::Set_OptLGal_2pl1(int32_t v) {
+    return SetFlag(OptGal2Pl1, v);
+}
+HRESULT Tverb::Set_OptLGal_2pl2(int32_t v) {
+    return SetFlag(OptGal2Pl2, v);
+}
+HRESULT Tverb::Set_OptLJiw_suffix(int32_t v) {
+    return SetLowByte(OptJiwSuffix, v);
+}
+HRESULT Tverb::Set_OptLJiw_hyphen(int32_t v) {
+    return SetFlag(OptJiwHyphen, v);
+}
+HRESULT Tverb::Set_OptLAll_archaism(int32_t v) {
+    return SetFlag(OptAllArchaism, v);
+}
 HRESULT Tverb::Set_OptLAll_ArchaicParticiples(int32_t v) {
     return SetFlag(OptAllArchaicParticiples, v);
 }
-HRESULT Tverb::Set_OptLOcc_dialects(int32_t v) { return SetFlag(OptOccDialects, v); }
+HRESULT Tverb::Set_OptLOcc_dialects(int32_t v) {
+    return SetFlag(OptOccDialects, v);
+}
 
 }  // namespace lexano

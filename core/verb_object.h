@@ -38,12 +38,11 @@ public:
     // Iverb
     HRESULT GetInflectionW(const WideString& verb, int32_t langid, int32_t tenseid,
                            int32_t personid, WideString* result) override;
-    HRESULT GetInfinitive(const WideString& inflected, int32_t langid,
-                          WideString* result) override;
+    HRESULT GetInfinitive(const WideString& inflected, int32_t langid, WideString* result) override;
     HRESULT VerbExists(const WideString& verb, int32_t langid, VARIANT_BOOL* result) override;
     HRESULT GetVerbType(const WideString& verb, int32_t langid, int32_t* result) override;
-    HRESULT GetPronoun(const WideString& verb, int32_t langid, int32_t tenseid,
-                       int32_t personid, WideString* result) override;
+    HRESULT GetPronoun(const WideString& verb, int32_t langid, int32_t tenseid, int32_t personid,
+                       WideString* result) override;
     HRESULT GetVerbsofsametype(int32_t langid, int32_t typeid_, int32_t count,
                                WideString* result) override;
     HRESULT GetFootnote(const WideString& verb, int32_t langid, int32_t* result) override;
@@ -84,8 +83,8 @@ public:
     HRESULT DataBaseisopen(VARIANT_BOOL* result) override;
     HRESULT GetTenseNames(int32_t langid, WideString* result) override;
     HRESULT MorphologyExists(VARIANT_BOOL* result) override;
-    HRESULT GetInflection(const WideString& verb, int32_t langid, int32_t tenseid,
-                          int32_t personid, WideString* result) override;
+    HRESULT GetInflection(const WideString& verb, int32_t langid, int32_t tenseid, int32_t personid,
+                          WideString* result) override;
 
 private:
     plat::RefCount refs_;

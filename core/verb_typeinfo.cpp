@@ -23,9 +23,15 @@ decltype(auto) ArgValue(const Variant& v) {
         return v.StringValue();
 }
 
-inline Variant ResultValue(const WideString& v) { return Variant::FromString(v); }
-inline Variant ResultValue(int32_t v) { return Variant::FromLong(v); }
-inline Variant ResultValue(VARIANT_BOOL v) { return Variant::FromBool(v != 0); }
+inline Variant ResultValue(const WideString& v) {
+    return Variant::FromString(v);
+}
+inline Variant ResultValue(int32_t v) {
+    return Variant::FromLong(v);
+}
+inline Variant ResultValue(VARIANT_BOOL v) {
+    return Variant::FromBool(v != 0);
+}
 
 // A property get: the last parameter of the member receives the value.
 template <auto Member>
@@ -65,22 +71,44 @@ constexpr MemberKind kGet = MemberKind::PropertyGet;
 constexpr MemberKind kPut = MemberKind::PropertyPut;
 
 #define LEXANO_SETTER(name, id) \
-    {#name, id, kPut, 1, {L}, {"value"}, N, &Put<&Iverb::Set_##name>}
+    { #name, id, kPut, 1, {L }, {"value" }, N, &Put < &Iverb::Set_##name> }
 
 const MemberInfo kMembers[] = {
-    {"GetInflectionW", 1, kGet, 4, {S, L, L, L}, {"verb", "langid", "tenseid", "personid"}, S,
+    {"GetInflectionW",
+     1,
+     kGet,
+     4,
+     {S, L, L, L},
+     {"verb", "langid", "tenseid", "personid"},
+     S,
      &Get<&Iverb::GetInflectionW>::Invoke},
-    {"GetInfinitive", 2, kGet, 2, {S, L}, {"inflected", "langid"}, S,
+    {"GetInfinitive",
+     2,
+     kGet,
+     2,
+     {S, L},
+     {"inflected", "langid"},
+     S,
      &Get<&Iverb::GetInfinitive>::Invoke},
     {"VerbExists", 3, kGet, 2, {S, L}, {"verb", "langid"}, B, &Get<&Iverb::VerbExists>::Invoke},
-    {"GetVerbType", 5, kGet, 2, {S, L}, {"verb", "langid"}, L,
-     &Get<&Iverb::GetVerbType>::Invoke},
-    {"GetPronoun", 6, kGet, 4, {S, L, L, L}, {"verb", "langid", "tenseid", "personid"}, S,
+    {"GetVerbType", 5, kGet, 2, {S, L}, {"verb", "langid"}, L, &Get<&Iverb::GetVerbType>::Invoke},
+    {"GetPronoun",
+     6,
+     kGet,
+     4,
+     {S, L, L, L},
+     {"verb", "langid", "tenseid", "personid"},
+     S,
      &Get<&Iverb::GetPronoun>::Invoke},
-    {"GetVerbsofsametype", 7, kGet, 3, {L, L, L}, {"langid", "typeid", "count"}, S,
+    {"GetVerbsofsametype",
+     7,
+     kGet,
+     3,
+     {L, L, L},
+     {"langid", "typeid", "count"},
+     S,
      &Get<&Iverb::GetVerbsofsametype>::Invoke},
-    {"GetFootnote", 8, kGet, 2, {S, L}, {"verb", "langid"}, L,
-     &Get<&Iverb::GetFootnote>::Invoke},
+    {"GetFootnote", 8, kGet, 2, {S, L}, {"verb", "langid"}, L, &Get<&Iverb::GetFootnote>::Invoke},
     LEXANO_SETTER(optLEsp_voseo, 0x9),
     LEXANO_SETTER(optLEsp_archaic, 0xa),
     LEXANO_SETTER(optLEsp_pronoun, 0xb),
@@ -112,14 +140,25 @@ const MemberInfo kMembers[] = {
     LEXANO_SETTER(OptLOcc_dialects, 0x25),
     {"GetVerbCount", 0x26, kGet, 1, {L}, {"langid"}, L, &Get<&Iverb::GetVerbCount>::Invoke},
     {"GetVerb", 0x27, kGet, 2, {L, L}, {"langid", "id"}, S, &Get<&Iverb::GetVerb>::Invoke},
-    {"GetLanguageName", 0x28, kGet, 1, {L}, {"langid"}, S,
-     &Get<&Iverb::GetLanguageName>::Invoke},
-    {"GetTranslation", 0x29, kGet, 3, {L, L, S}, {"langid", "LangId2", "verb"}, S,
+    {"GetLanguageName", 0x28, kGet, 1, {L}, {"langid"}, S, &Get<&Iverb::GetLanguageName>::Invoke},
+    {"GetTranslation",
+     0x29,
+     kGet,
+     3,
+     {L, L, S},
+     {"langid", "LangId2", "verb"},
+     S,
      &Get<&Iverb::GetTranslation>::Invoke},
     {"DataBaseisopen", 0x2a, kGet, 0, {}, {}, B, &Get<&Iverb::DataBaseisopen>::Invoke},
     {"GetTenseNames", 0x2b, kGet, 1, {L}, {"langid"}, S, &Get<&Iverb::GetTenseNames>::Invoke},
     {"MorphologyExists", 0x2c, kGet, 0, {}, {}, B, &Get<&Iverb::MorphologyExists>::Invoke},
-    {"GetInflection", 0x2d, kGet, 4, {S, L, L, L}, {"verb", "langid", "tenseid", "personid"}, S,
+    {"GetInflection",
+     0x2d,
+     kGet,
+     4,
+     {S, L, L, L},
+     {"verb", "langid", "tenseid", "personid"},
+     S,
      &Get<&Iverb::GetInflection>::Invoke},
 };
 
@@ -130,6 +169,8 @@ const plat::InterfaceInfo kIverbInfo{"Iverb", &IID_Iverb, kMembers,
 
 }  // namespace
 
-const plat::InterfaceInfo& IverbInfo() { return kIverbInfo; }
+const plat::InterfaceInfo& IverbInfo() {
+    return kIverbInfo;
+}
 
 }  // namespace lexano

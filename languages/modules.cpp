@@ -1,10 +1,10 @@
 // The table of language modules, by identifier. Adding a language means adding its folder
 // and one line here.
 #include "core/language_module.h"
-#include "languages/romance/esp/taiv_esp.h"
-#include "languages/northern/suo/taiv_suo.h"
 #include "languages/northern/eng/taiv_eng.h"
 #include "languages/northern/ger/taiv_ger.h"
+#include "languages/northern/suo/taiv_suo.h"
+#include "languages/romance/esp/taiv_esp.h"
 
 namespace lexano {
 
@@ -19,6 +19,8 @@ const LanguageModule* const kModules[] = {
 const ModuleTable kDefaultTable{kModules, sizeof(kModules) / sizeof(kModules[0])};
 }  // namespace
 
-const ModuleTable& DefaultModules() { return kDefaultTable; }
+const ModuleTable& DefaultModules() {
+    return kDefaultTable;
+}
 
 }  // namespace lexano

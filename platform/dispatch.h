@@ -49,8 +49,8 @@ PLATCOM_API HRESULT DispatchGetIDsOfNames(const InterfaceInfo& info, std::u16str
 // PROPERTYPUT) and the argument count (DISP_E_BADPARAMCOUNT), coerces each argument to its
 // declared type (DISP_E_TYPEMISMATCH), runs the adapter, and turns a failing status into
 // DISP_E_EXCEPTION with *excep filled from the status and the thread's error information.
-PLATCOM_API HRESULT DispatchInvoke(const InterfaceInfo& info, void* self, DISPID id,
-                                   uint16_t flags, const std::vector<Variant>& args,
-                                   Variant* result, ExcepInfo* excep);
+PLATCOM_API HRESULT DispatchInvoke(const InterfaceInfo& info, void* self, DISPID id, uint16_t flags,
+                                   const std::vector<Variant>& args, Variant* result,
+                                   ExcepInfo* excep);
 
 }  // namespace plat

@@ -56,8 +56,8 @@ struct FileStamp {
     uint64_t device = 0, inode = 0;
     int64_t size = 0, mtimeNs = 0, ctimeNs = 0;
     bool operator==(const FileStamp& o) const {
-        return device == o.device && inode == o.inode && size == o.size &&
-               mtimeNs == o.mtimeNs && ctimeNs == o.ctimeNs;
+        return device == o.device && inode == o.inode && size == o.size && mtimeNs == o.mtimeNs &&
+               ctimeNs == o.ctimeNs;
     }
     bool operator!=(const FileStamp& o) const { return !(*this == o); }
 };

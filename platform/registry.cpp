@@ -96,7 +96,7 @@ std::string FormatLine(const ClassRegistration& e) {
 // Exclusive lock on a side file next to the registry, held for a whole read-modify-write so
 // that writers in other threads and processes wait for each other.
 class WriterLock {
-  public:
+public:
     explicit WriterLock(const std::string& registryPath) {
         const std::string path = registryPath + ".lock";
         fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
@@ -116,7 +116,7 @@ class WriterLock {
     WriterLock& operator=(const WriterLock&) = delete;
     bool Held() const { return fd_ >= 0; }
 
-  private:
+private:
     int fd_ = -1;
 };
 

@@ -1,7 +1,8 @@
 // The class registry and object creation.
 //
 // The registry is a text file, one class a line:
-//   progid <TAB> {clsid} <TAB> absolute library path <TAB> threading model <TAB> {typelib} <TAB> version
+//   progid <TAB> {clsid} <TAB> absolute library path <TAB> threading model <TAB> {typelib} <TAB>
+//   version
 // Its path is $PLATCOM_REGISTRY when set, else "platcom.reg" in the folder of libplatcom.so.
 // Writers lock the file and replace it atomically. Creation reads the registry, loads the
 // named library once per process (it stays loaded) and asks its class factory.

@@ -43,13 +43,11 @@ TEST_F(ConTrivForms, JoinAuxiliaryAndParticiple) {
         {"auxiliary only before the first alternative", 1, 1, 0, "he/has/", "", "a;b/",
          "he a;b/has a;b/"},
         {"archaic participle dropped", 1, 1, 0, "he/has/", "", "x;½y/", "he x/has x/"},
-        {"markers stripped", 1, 1, 0, "*he/h+as/", "", "hab_la*do/",
-         "he hablado/has hablado/"},
+        {"markers stripped", 1, 1, 0, "*he/h+as/", "", "hab_la*do/", "he hablado/has hablado/"},
         {"french etre", 3, 2, 0, "suis/es/est/sommes/êtes/sont/", "", "allé/",
          "suis allé(e)/es allé(e)/est allé(e)/sommes allé(e)s/êtes allé(e)(s)/"
          "sont allé(e)s/"},
-        {"french etre, participle in s", 3, 2, 0, "suis/es/est/sommes/êtes/sont/", "",
-         "assis/",
+        {"french etre, participle in s", 3, 2, 0, "suis/es/est/sommes/êtes/sont/", "", "assis/",
          "suis assis(e)/es assis(e)/est assis(e)/sommes assis(es)/êtes assis(es)/"
          "sont assis(es)/"},
         {"french avoir", 3, 1, 0, "ai/as/", "", "parlé/", "ai parlé/as parlé/"},
@@ -69,8 +67,7 @@ TEST_F(ConTrivForms, JoinAuxiliaryAndParticiple) {
         {"finnish passive", 10, 1, 1, "a/b/c/d/e/f/", "", "p/", "a p/b p/////"},
         {"finnish compound imperative", 10, 1, 0, "a/b/c/d/e/f/", "36", "ollut/",
          "//c ollut///f olleet/"},
-        {"german perfect infinitive", 22, 1, 0, "haben/", "x", "gesprochen/",
-         "gesprochen haben/"},
+        {"german perfect infinitive", 22, 1, 0, "haben/", "x", "gesprochen/", "gesprochen haben/"},
         {"german with sein", 22, 1, 0, "sein/", "x", "gegangen/", "gegangen sein/"},
         {"german finite", 22, 1, 0, "habe/hast/hat/", "", "gesprochen/",
          "habe gesprochen/hast gesprochen/hat gesprochen/"},
@@ -84,9 +81,9 @@ TEST_F(ConTrivForms, JoinAuxiliaryAndParticiple) {
     };
     for (const JoinCase& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(JoinAuxiliaryAndParticiple(c.aux, c.second, c.participle, c.lang, c.auxKind,
-                                             c.mode),
-                  c.want);
+        EXPECT_EQ(
+            JoinAuxiliaryAndParticiple(c.aux, c.second, c.participle, c.lang, c.auxKind, c.mode),
+            c.want);
     }
 }
 
@@ -97,8 +94,8 @@ TEST_F(ConTrivForms, ArchaicParticiplesKeptWhenWanted) {
 
 TEST_F(ConTrivForms, PortugueseArchaicSecondPlural) {
     OptPorArcaico = 1;
-    const std::string joined = JoinAuxiliaryAndParticiple(
-        "tenho/tens/tem/temos/tendes/têm/", "", "falado/", 2, 1, 0);
+    const std::string joined =
+        JoinAuxiliaryAndParticiple("tenho/tens/tem/temos/tendes/têm/", "", "falado/", 2, 1, 0);
     EXPECT_EQ(joined,
               "tenho falado/tens falado/tem falado/temos falado/½tendes falado/têm falado/");
     EXPECT_EQ(NormalizeAlternatives(joined),
@@ -128,7 +125,10 @@ TEST_F(ConTrivForms, AuxiliaryFormsMayLieInTheScratchText) {
 }
 
 TEST_F(ConTrivForms, MarkImpersonalPersons) {
-    struct Case { const char* name; std::string_view rules1, rules2, forms, want; };
+    struct Case {
+        const char* name;
+        std::string_view rules1, rules2, forms, want;
+    };
     const Case cases[] = {
         {"U in the type's codes", "1c7/U", "", "a/b/c/d/e/f/", "_a/_b/c/_d/_e/f/"},
         {"U in the verb's rules", "1c7", "U", "a/b/c/d/e/f/", "_a/_b/c/_d/_e/f/"},
@@ -161,8 +161,12 @@ TEST_F(ConTrivForms, FormsMayBeAViewOfThePersonSlots) {
 }
 
 TEST_F(ConTrivForms, MarkMissingForms) {
-    struct Case { const char* name; std::string_view rules; uint8_t tense;
-                  std::string_view forms, want; };
+    struct Case {
+        const char* name;
+        std::string_view rules;
+        uint8_t tense;
+        std::string_view forms, want;
+    };
     const Case cases[] = {
         {"y marks all", "1c7/y01", 1, "a;b/c/d/e/f/g/", "_a;_b/_c/_d/_e/_f/_g/"},
         {"y of another tense", "y02", 1, "a/b/c/d/e/f/", "a/b/c/d/e/f/"},
@@ -178,8 +182,7 @@ TEST_F(ConTrivForms, MarkMissingForms) {
         {"short list comes back with six persons", "y01", 1, "a/b/", "_a/_b/////"},
         {"seven persons kept", "y01", 1, "a/b/c/d/e/f/g/", "_a/_b/_c/_d/_e/_f/_g/"},
         {"eight persons kept", "y01", 1, "a/b/c/d/e/f/g/h/", "_a/_b/_c/_d/_e/_f/_g/_h/"},
-        {"mask reaches the seventh", "z01{>1111110}", 1, "a/b/c/d/e/f/g/",
-         "a/b/c/d/e/f/_g/"},
+        {"mask reaches the seventh", "z01{>1111110}", 1, "a/b/c/d/e/f/g/", "a/b/c/d/e/f/_g/"},
         {"six-letter mask, seventh unmarked", "z01{>000000}", 1, "a/b/c/d/e/f/g/",
          "_a/_b/_c/_d/_e/_f/g/"},
     };

@@ -13,7 +13,10 @@ namespace {
 using namespace con_triv;
 
 TEST(ConTrivRules, RuleValue) {
-    struct Case { std::string_view code, rules; int want; };
+    struct Case {
+        std::string_view code, rules;
+        int want;
+    };
     const Case cases[] = {
         {"1c", "1c7/1e6", 7},
         {"1e", "1c7/1e6", 6},
@@ -40,7 +43,11 @@ TEST(ConTrivRules, RuleValue) {
 }
 
 TEST(ConTrivRules, GetRuleReplacement) {
-    struct Case { std::string_view code, rules; bool found; std::string_view from, to; };
+    struct Case {
+        std::string_view code, rules;
+        bool found;
+        std::string_view from, to;
+    };
     const Case cases[] = {
         {"2b", "1c7/2b{s>fui}", true, "s", "fui"},
         // "4ac" comes first, and the one character after the code is skipped as if a "{".
@@ -78,14 +85,14 @@ TEST(ConTrivRules, RulesMayBeAViewOfTheOutPair) {
 }
 
 TEST(ConTrivRules, ReplaceLast) {
-    struct Case { std::string_view s, from, to, want; };
+    struct Case {
+        std::string_view s, from, to, want;
+    };
     const Case cases[] = {
-        {"ab", "", "c", "abc"},      // empty from appends
-        {"ab", "x", "c", "ab"},      // absent from leaves the text
-        {"abab", "ab", "", "ab"},    // empty to deletes the last occurrence
-        {"s", "s", "fui", "fui"},
-        {"dormir", "o", "ue", "duermir"},
-        {"", "", "", ""},
+        {"ab", "", "c", "abc"},    // empty from appends
+        {"ab", "x", "c", "ab"},    // absent from leaves the text
+        {"abab", "ab", "", "ab"},  // empty to deletes the last occurrence
+        {"s", "s", "fui", "fui"}, {"dormir", "o", "ue", "duermir"}, {"", "", "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.s));

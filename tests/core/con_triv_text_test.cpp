@@ -12,12 +12,24 @@ namespace {
 using namespace con_triv;
 
 TEST(ConTrivText, GetField) {
-    struct Case { std::string_view s; int n; std::string_view want; };
+    struct Case {
+        std::string_view s;
+        int n;
+        std::string_view want;
+    };
     const Case cases[] = {
-        {"sing/sang/", 2, "sang"}, {"sing/sang/", 3, ""},  {"sing/sang", 2, ""},
-        {"sing/sang/", 0, "sing"}, {"sing/sang/", -7, "sing"}, {"sing/sang/", 1, "sing"},
-        {"abc", 1, ""},            {"a/b", 2, ""},          {"", 1, ""},
-        {"/x/", 1, ""},            {"/x/", 2, "x"},         {"a/b/", 1000000, ""},
+        {"sing/sang/", 2, "sang"},
+        {"sing/sang/", 3, ""},
+        {"sing/sang", 2, ""},
+        {"sing/sang/", 0, "sing"},
+        {"sing/sang/", -7, "sing"},
+        {"sing/sang/", 1, "sing"},
+        {"abc", 1, ""},
+        {"a/b", 2, ""},
+        {"", 1, ""},
+        {"/x/", 1, ""},
+        {"/x/", 2, "x"},
+        {"a/b/", 1000000, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.s) + " #" + std::to_string(c.n));
@@ -36,10 +48,14 @@ TEST(ConTrivText, FieldAndItemCounts) {
 }
 
 TEST(ConTrivText, GetSubField) {
-    struct Case { std::string_view s; int n; std::string_view want; };
+    struct Case {
+        std::string_view s;
+        int n;
+        std::string_view want;
+    };
     const Case cases[] = {
-        {"a;b/", 3, ""}, {"a;b/", 2, "b"}, {"a;b", 0, "a"},   {"a;b", 3, ""},
-        {"a;b/c", 3, "c"}, {"", 1, ""},     {"abc", 1, "abc"}, {";x", 2, "x"},
+        {"a;b/", 3, ""},   {"a;b/", 2, "b"}, {"a;b", 0, "a"},   {"a;b", 3, ""},
+        {"a;b/c", 3, "c"}, {"", 1, ""},      {"abc", 1, "abc"}, {";x", 2, "x"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.s) + " #" + std::to_string(c.n));
@@ -48,12 +64,17 @@ TEST(ConTrivText, GetSubField) {
 }
 
 TEST(ConTrivText, ExtractField) {
-    struct Case { int n; std::string_view sep, s, want; };
+    struct Case {
+        int n;
+        std::string_view sep, s, want;
+    };
     const Case cases[] = {
-        {0, ";", "a;b;c", "a"},        {2, ";", "a;b;c", "c"},    {3, ";", "a;b;c", ""},
-        {1, "[", "abc[10.2]", "10.2]"}, {-1, ";", "a;b", "a"},     {0, ";", "abc", "abc"},
-        {1, ";", "abc", ""},           {1, "::", "a::b::c", "b"}, {0, "", "abc", "abc"},
-        {1, "", "abc", ""},            {0, ";", "", ""},          {1, ";", "a;", ""},
+        {0, ";", "a;b;c", "a"}, {2, ";", "a;b;c", "c"},
+        {3, ";", "a;b;c", ""},  {1, "[", "abc[10.2]", "10.2]"},
+        {-1, ";", "a;b", "a"},  {0, ";", "abc", "abc"},
+        {1, ";", "abc", ""},    {1, "::", "a::b::c", "b"},
+        {0, "", "abc", "abc"},  {1, "", "abc", ""},
+        {0, ";", "", ""},       {1, ";", "a;", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.n) + " '" + std::string(c.sep) + "' " + std::string(c.s));
@@ -90,7 +111,9 @@ TEST(ConTrivText, TwoDigits) {
 }
 
 TEST(ConTrivText, AddAcuteAndIsVowel) {
-    struct Case { std::string_view vowel, want; };
+    struct Case {
+        std::string_view vowel, want;
+    };
     const Case cases[] = {
         {"a", "á"}, {"e", "é"}, {"i", "í"}, {"o", "ó"}, {"u", "ú"}, {"y", "ÿ"},
         {"x", "@"}, {"", "@"},  {"á", "à"}, {"ä", "o"}, {"ï", ""},
@@ -126,7 +149,9 @@ TEST(ConTrivText, ReplaceFirst) {
 }
 
 TEST(ConTrivText, ReplaceLastInEachItem) {
-    struct Case { std::string_view s, from, to, want; };
+    struct Case {
+        std::string_view s, from, to, want;
+    };
     const Case cases[] = {
         {"ama;eme", "a", "o", "amo;eme"},
         {"ama;ame", "a", "o", "amo;ome"},
@@ -156,8 +181,7 @@ TEST(ConTrivText, StripAccentTouchesOnlyLowerCaseAccentedVowels) {
     const std::string_view plain = "aaaaaeeeeiiiiooooouuuuyy";
     ASSERT_EQ(accented.size(), plain.size());
     for (std::size_t i = 0; i < accented.size(); ++i)
-        EXPECT_EQ(StripAccent(static_cast<uint8_t>(accented[i])),
-                  static_cast<uint8_t>(plain[i]));
+        EXPECT_EQ(StripAccent(static_cast<uint8_t>(accented[i])), static_cast<uint8_t>(plain[i]));
     for (int c = 0; c < 256; ++c) {
         if (accented.find(static_cast<char>(c)) != std::string_view::npos) continue;
         EXPECT_EQ(StripAccent(static_cast<uint8_t>(c)), c) << "byte " << c;
@@ -167,7 +191,9 @@ TEST(ConTrivText, StripAccentTouchesOnlyLowerCaseAccentedVowels) {
 }
 
 TEST(ConTrivText, DropArchaicAlternatives) {
-    struct Case { std::string_view s, want; };
+    struct Case {
+        std::string_view s, want;
+    };
     const Case cases[] = {
         {"½a;b/", "b/"}, {"½a;½b/", "½a;½b/"}, {"a/", "a/"}, {"", "/"}, {"a;½b;c/", "a;c/"},
     };

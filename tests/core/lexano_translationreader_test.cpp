@@ -59,7 +59,7 @@ struct Texts {
 };
 
 class TranslationReaderTest : public ::testing::Test {
-  protected:
+protected:
     void WritePair(const std::string& key, const std::string& text) {
         ASSERT_TRUE(folder_.Made());
         folder_.Write("trans.key", key);

@@ -1,8 +1,9 @@
 // The options reload: defaults, number forms, key matching, values out of their readers'
 // range, setters until the next reload, forced options, and the cache of the parsed file.
-#include <gtest/gtest.h>
+#include "core/options.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,7 +17,6 @@
 #include <vector>
 
 #include "core/con_triv.h"
-#include "core/options.h"
 #include "platform/inifile.h"
 
 namespace {
@@ -71,8 +71,8 @@ protected:
         for (std::size_t i = 0; i < std::size(kKeyed); ++i) saved_[i] = *kKeyed[i].byte;
         savedArchaism_ = OptAllArchaism;
         savedParticiples_ = OptAllArchaicParticiples;
-        folder_ = std::string(LEXANO_BUILD_DIR) + "/tests/options_test." +
-                  std::to_string(::getpid());
+        folder_ =
+            std::string(LEXANO_BUILD_DIR) + "/tests/options_test." + std::to_string(::getpid());
         ::mkdir(folder_.c_str(), 0755);
     }
     void TearDown() override {
@@ -156,22 +156,22 @@ TEST_F(OptionsReload, ShippedFileHoldsEveryKeyAtItsDefault) {
 TEST_F(OptionsReload, ValuesAreReadFromTheFile) {
     const LoadCase cases[] = {
         {"[spanish]\nvoseo=2\n", &OptEspVoseo, 2},
-        {"[portugues]\nbrazil=0x3\n", &OptPorBrazil, 3},         // hexadecimal
+        {"[portugues]\nbrazil=0x3\n", &OptPorBrazil, 3},  // hexadecimal
         {"[english]\nNorm=0x10\n", &OptEngNorm, 16},
-        {"[spanish]\nvoseo=abc\n", &OptEspVoseo, 0},             // not a number: default
+        {"[spanish]\nvoseo=abc\n", &OptEspVoseo, 0},  // not a number: default
         {"[portugues]\nbrazil=abc\n", &OptPorBrazil, 1},
         {"[spanish]\nsubj.futuro=abc\n", &OptEspSubjFuturo, 1},
-        {"[SPANISH]\nVOSEO=1\n", &OptEspVoseo, 1},               // any case
+        {"[SPANISH]\nVOSEO=1\n", &OptEspVoseo, 1},  // any case
         {"[galego]\n2.sg4=1\n", &OptGal2Sg4, 1},
         {"[Swedish]\ngamla former=0\n", &OptSveGamlaFormer, 0},
         {"[portugues]\narcaico=0\n", &OptPorArcaico, 0},
-        {"[swedish]\nKonjunktiv=5\n", &OptSveKonjunktiv, 1},     // non-zero is true
+        {"[swedish]\nKonjunktiv=5\n", &OptSveKonjunktiv, 1},  // non-zero is true
         {"[latin]\nshow_pronoun=1\n", &OptLatShowPronoun, 1},
         {"[finnish]\nInfinitiv.II=8\n", &OptSuoInfinitive2, 8},
         {"[finnish]\nInfinitiv.IV=0\n", &OptSuoInfinitive4, 0},
         {"[jiwarli]\nSuffix=3\n", &OptJiwSuffix, 3},
         {"[spanish]\nsubj.imperfecto=3\n", &OptEspSubjImperfecto, 3},
-        {"[finnish]\nvoseo=2\n", &OptEspVoseo, 0},               // key of another section
+        {"[finnish]\nvoseo=2\n", &OptEspVoseo, 0},  // key of another section
     };
     ExpectEachLoads(cases, "values");
 }

@@ -159,15 +159,11 @@ TEST(PrefixHelpers, EndingsAndVowels) {
         const char* s;
         bool lastVowelIsA, slender;
     } cases[] = {
-        {"kalla", true, false},       // the last "a" is not looked at
-        {"gefa", false, false},
-        {"a", false, false},
-        {"ab", true, false},
-        {"bris", false, true},
-        {"glan", true, false},        // no "i" at all
-        {"ceannaigh", false, false},  // ends in "aigh"
-        {"bí", false, true},
-        {"ionad", true, false},       // an "i", but the last vowel is "a"
+        {"kalla", true, false},  // the last "a" is not looked at
+        {"gefa", false, false},      {"a", false, false},    {"ab", true, false},
+        {"bris", false, true},       {"glan", true, false},   // no "i" at all
+        {"ceannaigh", false, false},                          // ends in "aigh"
+        {"bí", false, true},         {"ionad", true, false},  // an "i", but the last vowel is "a"
         {"", false, false},
     };
     for (const Case& c : cases) {

@@ -13,7 +13,7 @@ namespace {
 using Taivuta::BuildPronouns;
 
 class Pronouns : public RecordingModules {
-  protected:
+protected:
     // The pronouns of a verb of the given setup.
     std::string Of(uint8_t language, uint16_t tense, std::string_view forms,
                    const std::string& verb = "v") {

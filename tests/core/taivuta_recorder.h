@@ -46,7 +46,7 @@ inline constexpr uint8_t kTypeWithFootnote = 2;
 inline constexpr uint8_t kImpersonalType = 3;
 
 class RecordingModules : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override;
     void TearDown() override;
 
@@ -57,7 +57,7 @@ class RecordingModules : public ::testing::Test {
     static lexano::TVerbRecord Record(uint8_t language, uint8_t variant = 0, uint8_t compound = 0,
                                       const std::string& verb = "v");
 
-  private:
+private:
     std::vector<uint8_t> savedOptions_;
 };
 

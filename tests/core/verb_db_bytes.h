@@ -19,7 +19,7 @@ struct Record {
 
 // Records of L + 13 bytes, little-endian; record 0 carries L + 50 at file offset 6.
 class DbBytes {
-  public:
+public:
     explicit DbBytes(int nameLength = 30) : nameLength_(nameLength) { records_.push_back({}); }
 
     int RecordSize() const { return nameLength_ + 13; }
@@ -57,7 +57,7 @@ class DbBytes {
         return out;
     }
 
-  private:
+private:
     static void Put(std::string& bytes, int offset, uint32_t value, int width) {
         for (int i = 0; i < width; ++i)
             bytes[offset + i] = static_cast<char>((value >> (8 * i)) & 0xFF);

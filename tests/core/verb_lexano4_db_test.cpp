@@ -42,7 +42,7 @@ std::string GoodDatabase() {
 }
 
 class VerbDatabaseTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { ASSERT_TRUE(folder_.Made()); }
     void TearDown() override {
         CloseVerbDatabase();

@@ -19,7 +19,7 @@ using verbdb_test::DbBytes;
 // Builds a database with one directory entry per language and its (sorted) verbs; rule
 // strings go into chains of 30-character rule-text records.
 class Builder {
-  public:
+public:
     struct Entry {
         std::string verb;
         int16_t type;
@@ -52,12 +52,12 @@ class Builder {
         return db.Bytes();
     }
 
-  private:
+private:
     std::vector<std::pair<int, std::vector<Entry>>> languages_;
 };
 
 class LookupTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         ASSERT_TRUE(folder_.Made());
         Builder b;

@@ -206,7 +206,7 @@ TEST(PronounEntries, IdentifiersWithABaseButNoTableAnswerEmpty) {
 // Rule codes come from the module table; a fake table keeps these tests independent of the
 // real language modules.
 class RuleCodes : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         spanish_.id = 1;
         spanish_.ruleCodes = {kRows, 3};

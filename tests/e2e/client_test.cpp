@@ -1,6 +1,5 @@
 // The command-line client, as a user runs it.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -50,8 +49,9 @@ TEST(Client, RefusesAWrongArgumentCount) {
 TEST(Client, HelpListsTheMembersWithTheirArguments) {
     Outcome o = RunClient("--help");
     EXPECT_EQ(o.status, 0);
-    EXPECT_NE(o.output.find("GetInflectionW verb:text langid:number tenseid:number personid:number"),
-              std::string::npos)
+    EXPECT_NE(
+        o.output.find("GetInflectionW verb:text langid:number tenseid:number personid:number"),
+        std::string::npos)
         << o.output;
     EXPECT_NE(o.output.find("optLEsp_voseo value:number"), std::string::npos);
 }

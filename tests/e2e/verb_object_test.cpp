@@ -50,12 +50,13 @@ TEST(VerbObject, DispatchIdsAreTheInterfaceOnes) {
     const struct {
         const char16_t* name;
         plat::DISPID id;
-    } cases[] = {{u"GetInflectionW", 1},   {u"GetInfinitive", 2},     {u"VerbExists", 3},
-                 {u"GetVerbType", 5},      {u"GetPronoun", 6},        {u"GetVerbsofsametype", 7},
-                 {u"GetFootnote", 8},      {u"optLEsp_voseo", 9},     {u"OptLOcc_dialects", 0x25},
-                 {u"GetVerbCount", 0x26},  {u"GetVerb", 0x27},        {u"GetLanguageName", 0x28},
-                 {u"GetTranslation", 0x29}, {u"DataBaseisopen", 0x2a}, {u"GetTenseNames", 0x2b},
-                 {u"MorphologyExists", 0x2c}, {u"GetInflection", 0x2d}};
+    } cases[] = {
+        {u"GetInflectionW", 1},      {u"GetInfinitive", 2},     {u"VerbExists", 3},
+        {u"GetVerbType", 5},         {u"GetPronoun", 6},        {u"GetVerbsofsametype", 7},
+        {u"GetFootnote", 8},         {u"optLEsp_voseo", 9},     {u"OptLOcc_dialects", 0x25},
+        {u"GetVerbCount", 0x26},     {u"GetVerb", 0x27},        {u"GetLanguageName", 0x28},
+        {u"GetTranslation", 0x29},   {u"DataBaseisopen", 0x2a}, {u"GetTenseNames", 0x2b},
+        {u"MorphologyExists", 0x2c}, {u"GetInflection", 0x2d}};
     for (const auto& c : cases) {
         plat::DISPID id = -1;
         EXPECT_EQ(verb->GetIDsOfNames(c.name, &id), plat::S_OK);

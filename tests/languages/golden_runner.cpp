@@ -1,8 +1,7 @@
 // Runs every golden file of tests/languages/*/golden*.txt: whole tenses of model verbs,
 // conjugated through the core with the built verb.db and compared byte for byte.
-#include <gtest/gtest.h>
-
 #include <dirent.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
@@ -26,9 +25,9 @@ struct GoldenCase {
     int language = 0;
     std::vector<std::pair<std::string, int>> options;
     bool pronouns = false;
-    std::string verb;       // code page 1252
+    std::string verb;  // code page 1252
     int tense = 0;
-    std::string expected;   // code page 1252
+    std::string expected;  // code page 1252
 };
 
 uint8_t* OptionByName(const std::string& name) {

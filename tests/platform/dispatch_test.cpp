@@ -94,7 +94,7 @@ constexpr uint16_t kGetOrCall = plat::DISPATCH_PROPERTYGET | plat::DISPATCH_METH
 constexpr uint16_t kPut = plat::DISPATCH_PROPERTYPUT;
 
 class DispatchTest : public ::testing::Test {
-  protected:
+protected:
     plat::HRESULT Call(plat::DISPID id, uint16_t flags, std::vector<Variant> args) {
         result_ = Variant::FromString(u"stale");
         return plat::DispatchInvoke(kInfo, &object_, id, flags, args, &result_, &excep_);

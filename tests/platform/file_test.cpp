@@ -15,7 +15,7 @@ namespace {
 using platform_test::TempFolder;
 
 class FileTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { ASSERT_TRUE(dir_.Made()); }
     TempFolder dir_;
 };

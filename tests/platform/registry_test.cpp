@@ -22,7 +22,7 @@ using platform_test::TempFolder;
 
 // Points the registry at a file of the test's own, and back when the test ends.
 class RegistryTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.Made());
         const char* previous = ::getenv("PLATCOM_REGISTRY");

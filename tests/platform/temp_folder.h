@@ -11,7 +11,7 @@
 namespace platform_test {
 
 class TempFolder {
-  public:
+public:
     TempFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "platcom-XXXXXX").string();
         if (::mkdtemp(&pattern[0])) path_ = pattern;
@@ -35,7 +35,7 @@ class TempFolder {
         return path;
     }
 
-  private:
+private:
     std::string path_;
 };
 

@@ -16,7 +16,7 @@ plat::ServerCounter& Counter() {
 }
 
 class Answer final : public plat::IDispatch {
-  public:
+public:
     Answer() { Counter().Add(); }
     ~Answer() { Counter().Remove(); }
 
@@ -49,7 +49,7 @@ class Answer final : public plat::IDispatch {
         return plat::DispatchInvoke(Info(), this, id, flags, args, result, excep);
     }
 
-  private:
+private:
     static plat::HRESULT GetAnswer(void*, const plat::Variant*, plat::Variant* result) {
         *result = plat::Variant::FromLong(42);
         return plat::S_OK;
@@ -86,10 +86,14 @@ LEXANO_ENTRY plat::HRESULT DllGetClassObject(const plat::CLSID& clsid, const pla
     return Server().GetClassObject(clsid, iid, out);
 }
 
-LEXANO_ENTRY plat::HRESULT DllCanUnloadNow() { return Server().CanUnloadNow(); }
+LEXANO_ENTRY plat::HRESULT DllCanUnloadNow() {
+    return Server().CanUnloadNow();
+}
 
 LEXANO_ENTRY plat::HRESULT DllRegisterServer() {
     return Server().Register(reinterpret_cast<const void*>(&DllRegisterServer));
 }
 
-LEXANO_ENTRY plat::HRESULT DllUnregisterServer() { return Server().Unregister(); }
+LEXANO_ENTRY plat::HRESULT DllUnregisterServer() {
+    return Server().Unregister();
+}

@@ -146,7 +146,7 @@ TEST(MkEndings, EmitsPlainLiteralsAndTheLookup) {
 }
 
 class MkEndingsOutput : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         output_ = std::string(LEXANO_BUILD_DIR) + "/mkendings_test_output.cpp";
         std::remove(output_.c_str());

@@ -27,7 +27,7 @@ const std::string kSource =
     u8"1\tabrir\t20\tto open/";  // no line end at the end of the file
 
 class MktransTest : public ::testing::Test {
-  protected:
+protected:
     // Builds kSource-like text into the folder through the tool's own entry point.
     bool Build(const std::string& source, std::string* error) {
         EXPECT_TRUE(folder_.Made());

@@ -40,7 +40,7 @@ const std::string kSpanish =
 const std::string kGerman = u8"gehen\t4\tE\nverstehen\t7\n";
 
 class MkverbdbTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { ASSERT_TRUE(folder_.Made()); }
     void TearDown() override {
         CloseVerbDatabase();

@@ -17,10 +17,14 @@ namespace {
 
 const char* TypeName(plat::ParamType type) {
     switch (type) {
-        case plat::ParamType::Long: return "number";
-        case plat::ParamType::Bool: return "Boolean";
-        case plat::ParamType::String: return "text";
-        case plat::ParamType::None: break;
+        case plat::ParamType::Long:
+            return "number";
+        case plat::ParamType::Bool:
+            return "Boolean";
+        case plat::ParamType::String:
+            return "text";
+        case plat::ParamType::None:
+            break;
     }
     return "nothing";
 }
@@ -67,11 +71,18 @@ void PrintHelp(const plat::InterfaceInfo* info, std::ostream& out) {
 
 void PrintValue(const plat::Variant& value, std::ostream& out) {
     switch (value.Type()) {
-        case plat::VarType::Bstr: out << plat::Utf16ToUtf8(value.StringValue()) << "\n"; break;
-        case plat::VarType::I4: out << value.LongValue() << "\n"; break;
-        case plat::VarType::Bool: out << (value.BoolValue() ? "True" : "False") << "\n"; break;
+        case plat::VarType::Bstr:
+            out << plat::Utf16ToUtf8(value.StringValue()) << "\n";
+            break;
+        case plat::VarType::I4:
+            out << value.LongValue() << "\n";
+            break;
+        case plat::VarType::Bool:
+            out << (value.BoolValue() ? "True" : "False") << "\n";
+            break;
         case plat::VarType::Empty:
-        case plat::VarType::Null: break;
+        case plat::VarType::Null:
+            break;
     }
 }
 

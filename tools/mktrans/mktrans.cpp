@@ -60,7 +60,7 @@ void PutInt32(std::string& out, uint32_t value) {
 }
 
 class Parser {
-  public:
+public:
     Parser(std::string_view sourceName, std::string* error)
         : sourceName_(sourceName), error_(error) {}
 
@@ -113,7 +113,7 @@ class Parser {
         return true;
     }
 
-  private:
+private:
     std::string_view sourceName_;
     std::string* error_;
 };

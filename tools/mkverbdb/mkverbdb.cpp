@@ -24,7 +24,7 @@ static_assert(NameLength + format::kNameLengthBias <= 255);
 // ---------------------------------------------------------------- source lines
 
 class Reporter {
-  public:
+public:
     Reporter(std::string_view sourceName, std::string* error)
         : sourceName_(sourceName), error_(error) {}
 
@@ -36,7 +36,7 @@ class Reporter {
         return false;
     }
 
-  private:
+private:
     std::string_view sourceName_;
     std::string* error_;
 };
@@ -44,7 +44,7 @@ class Reporter {
 // Walks a source text line by line; each line comes without its comment, its line end and
 // its trailing blanks, converted to code page 1252 and split at TABs.
 class SourceLines {
-  public:
+public:
     SourceLines(std::string_view source, const Reporter& report)
         : source_(source), report_(report) {}
 
@@ -90,7 +90,7 @@ class SourceLines {
         return false;
     }
 
-  private:
+private:
     std::string_view source_;
     const Reporter& report_;
     std::size_t pos_ = 0;
@@ -142,7 +142,7 @@ bool HasOuterBlanks(std::string_view s) {
 
 // Record `number` of a database under construction.
 class RecordWriter {
-  public:
+public:
     explicit RecordWriter(std::size_t records) : bytes_(records * kRecordSize, '\0') {}
 
     void Put(std::size_t number, std::string_view text, int16_t value1, int16_t value2,
@@ -162,7 +162,7 @@ class RecordWriter {
 
     std::string Take() { return std::move(bytes_); }
 
-  private:
+private:
     uint8_t* Record(std::size_t number) {
         return reinterpret_cast<uint8_t*>(&bytes_[number * kRecordSize]);
     }

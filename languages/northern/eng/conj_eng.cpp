@@ -1,7 +1,8 @@
 #include "languages/northern/eng/conj_eng.h"
-#include "languages/shared/module_steps.h"
 
 #include <iterator>
+
+#include "languages/shared/module_steps.h"
 
 namespace Conj_eng {
 
@@ -102,20 +103,22 @@ std::string ApplyNorm(std::string_view list) {
     const uint8_t norm = con_triv::OptEngNorm;
     std::string person;
     person.reserve(2 * lexano::TFormString::kMaxLength);
-    const int count = Module_steps::ForEachField(list, kPersonSlots, [&](int n, std::string_view field) {
-        person.clear();
-        std::size_t start = 0;
-        for (;;) {
-            const std::size_t semicolon = field.find(';', start);
-            Place(field.substr(start, semicolon == std::string_view::npos ? std::string_view::npos
-                                                                          : semicolon - start),
-                  norm, person);
-            if (semicolon == std::string_view::npos) break;
-            start = semicolon + 1;
-        }
-        Tidy(person);
-        PersonForms[n] = person;
-    });
+    const int count =
+        Module_steps::ForEachField(list, kPersonSlots, [&](int n, std::string_view field) {
+            person.clear();
+            std::size_t start = 0;
+            for (;;) {
+                const std::size_t semicolon = field.find(';', start);
+                Place(
+                    field.substr(start, semicolon == std::string_view::npos ? std::string_view::npos
+                                                                            : semicolon - start),
+                    norm, person);
+                if (semicolon == std::string_view::npos) break;
+                start = semicolon + 1;
+            }
+            Tidy(person);
+            PersonForms[n] = person;
+        });
     std::string result;
     result.reserve(static_cast<std::size_t>(count) * 16);
     for (int n = 1; n <= count; ++n) {

@@ -44,5 +44,4 @@ std::string PlainAndDoubled(std::string_view s, std::string_view ending);
 // The second ";"-alternative of s, ";", the first (the own codes "2x" and "3x").
 std::string FirstTwoSwapped(std::string_view s);
 
-
 }  // namespace Conj_eng

@@ -4,8 +4,8 @@
 
 #include "core/con_triv.h"
 #include "languages/northern/eng/conj_eng.h"
-#include "languages/shared/module_steps.h"
 #include "languages/northern/eng/taiv_eng.h"
+#include "languages/shared/module_steps.h"
 
 namespace Taiv_eng {
 
@@ -14,9 +14,9 @@ namespace {
 using con_triv::PersonForms;
 using con_triv::RuleFrom;
 using con_triv::RuleTo;
+using Conj_eng::kPersons;
 using Module_steps::ApplyRuleReplacement;
 using Module_steps::HasCode;
-using Conj_eng::kPersons;
 
 using Conj_eng::kTypeBe;
 

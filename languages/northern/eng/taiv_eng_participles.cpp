@@ -6,8 +6,8 @@
 
 #include "core/con_triv.h"
 #include "languages/northern/eng/conj_eng.h"
-#include "languages/shared/module_steps.h"
 #include "languages/northern/eng/taiv_eng.h"
+#include "languages/shared/module_steps.h"
 
 namespace Taiv_eng {
 
@@ -15,10 +15,10 @@ namespace {
 
 using con_triv::RuleFrom;
 using con_triv::RuleTo;
-using Module_steps::ApplyRuleReplacement;
-using Module_steps::HasCode;
 using Conj_eng::kTypeBe;
 using lexano::TFormString;
+using Module_steps::ApplyRuleReplacement;
+using Module_steps::HasCode;
 
 bool EndsWith(std::string_view s, std::string_view end) {
     return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
@@ -44,10 +44,10 @@ std::string BuildPastParticiple(TVerbRecord rec) {
     if (con_triv::GetRuleReplacement("3g", codes, RuleFrom, RuleTo)) {
         std::string all;
         Module_steps::ForEachField(RuleTo, std::numeric_limits<int>::max(),
-                               [&all, &rec](int k, std::string_view field) {
-                                   if (k > 1) all += ';';
-                                   all += con_triv::ReplaceLast(rec.Verb, RuleFrom, field);
-                               });
+                                   [&all, &rec](int k, std::string_view field) {
+                                       if (k > 1) all += ';';
+                                       all += con_triv::ReplaceLast(rec.Verb, RuleFrom, field);
+                                   });
         w = all;
     }
     if (con_triv::GetRuleReplacement("4b", own, RuleFrom, RuleTo)) {

@@ -146,7 +146,7 @@ inline std::string JoinPassive() {
 // The "1c{from>to}" code of a class's row (class 50 only): a second stem with the last
 // `from` replaced by `to`. Read once per routine.
 class StemRule {
-  public:
+public:
     explicit StemRule(const TVerbRecord& rec) {
         const std::string codes = Wrap.GetRuleCodes(rec.VerbType);
         present_ = con_triv::GetRuleReplacement("1c", codes, con_triv::RuleFrom, con_triv::RuleTo);
@@ -163,7 +163,7 @@ class StemRule {
         if (present_) form = std::string(form) + ";*" + StrippedLast(form, to_, from_);
     }
 
-  private:
+private:
     bool present_ = false;
     TFormString from_;
     TFormString to_;

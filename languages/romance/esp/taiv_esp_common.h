@@ -16,7 +16,7 @@ using lexano::TFormString;
 
 // The rule codes of a verb type, fetched once.
 class TypeCodes {
-  public:
+public:
     explicit TypeCodes(uint8_t type) : codes_(Conj_Esp::Wrap.GetRuleCodes(type)) {}
     // The number after the key; 0 when braces or nothing follow; -1 when it is absent.
     int Value(std::string_view key) const { return con_triv::RuleValue(key, codes_); }
@@ -31,7 +31,7 @@ class TypeCodes {
     }
     const std::string& Text() const { return codes_; }
 
-  private:
+private:
     std::string codes_;
 };
 

@@ -13,7 +13,7 @@ namespace {
 using lexano::TVerbRecord;
 
 class EngClassify : public ::testing::Test {
-  protected:
+protected:
     static void SetUpTestSuite() {
         ASSERT_EQ(Verb_lexano4::OpenVerbDatabase(std::string(LEXANO_BIN) + "/verb.db"), 0);
     }

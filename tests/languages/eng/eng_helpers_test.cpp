@@ -56,7 +56,7 @@ void PrintTo(const NormCase& c, std::ostream* os) {
 }
 
 class EngNorm : public ::testing::TestWithParam<NormCase> {
-  protected:
+protected:
     void SetUp() override { saved_ = con_triv::OptEngNorm; }
     void TearDown() override { con_triv::OptEngNorm = saved_; }
     uint8_t saved_ = 0;

@@ -29,7 +29,7 @@ void PrintTo(const RoutineCase& c, std::ostream* os) {
 }
 
 class EngRoutine : public ::testing::TestWithParam<RoutineCase> {
-  protected:
+protected:
     void SetUp() override {
         savedNorm_ = con_triv::OptEngNorm;
         con_triv::OptEngNorm = 1;

@@ -22,7 +22,7 @@ TVerbRecord Classify(const std::string& verb) {
 }
 
 class EspClassify : public ::testing::Test {
-  protected:
+protected:
     static void SetUpTestSuite() {
         ASSERT_EQ(Verb_lexano4::OpenVerbDatabase(std::string(LEXANO_BIN) + "/verb.db"), 0);
     }

@@ -31,7 +31,7 @@ void PrintTo(const RoutineCase& c, std::ostream* os) {
 }
 
 class EspRoutine : public ::testing::TestWithParam<RoutineCase> {
-  protected:
+protected:
     void SetUp() override {
         saved_[0] = con_triv::OptEspVoseo;
         saved_[1] = con_triv::OptEspSubjImperfecto;

@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SplitCase{"a", "auf", " auf"}));
 
 class SeparablePersons : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         for (int n = 1; n <= 8; ++n) con_triv::PersonForms[n] = "";
         con_triv::PersonForms[1] = "anfange";

@@ -42,7 +42,7 @@ struct ClassifyCase {
 };
 
 class GerClassify : public ::testing::TestWithParam<ClassifyCase> {
-  protected:
+protected:
     static void SetUpTestSuite() {
         ASSERT_EQ(Verb_lexano4::OpenVerbDatabase(std::string(LEXANO_BIN) + "/verb.db"), 0);
     }

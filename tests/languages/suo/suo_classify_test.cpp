@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Words, SuoReject,
                                            RejectCase{"a", false}, RejectCase{"", false}));
 
 class SuoClassify : public ::testing::Test {
-  protected:
+protected:
     static void SetUpTestSuite() {
         ASSERT_EQ(Verb_lexano4::OpenVerbDatabase(std::string(LEXANO_BIN) + "/verb.db"), 0);
     }

@@ -29,7 +29,7 @@ TVerbRecord Record(const char* stem, int type, int group, int front = 0, const c
 
 // Pins the options the imperative and the infinitives read, and restores them.
 class SuoOptions : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         saved_[0] = con_triv::OptSuoImperative4;
         saved_[1] = con_triv::OptSuoImperative5;
@@ -50,7 +50,7 @@ class SuoOptions : public ::testing::Test {
         con_triv::OptSuoInfinitive4 = saved_[4];
     }
 
-  private:
+private:
     uint8_t saved_[5] = {};
 };
 
