@@ -50,7 +50,10 @@ plat::ServerCounter& LemmatorCounter() {
     return *counter;
 }
 
-TMorphoObject::TMorphoObject() { LemmatorCounter().Add(); }
+TMorphoObject::TMorphoObject() : TMorphoObject(useevalres::BuiltInRules()) {}
+TMorphoObject::TMorphoObject(const useevalres::TRuleStrings& rules) : rules_(&rules) {
+    LemmatorCounter().Add();
+}
 TMorphoObject::~TMorphoObject() { LemmatorCounter().Remove(); }
 
 plat::HRESULT TMorphoObject::QueryInterface(const plat::IID& iid, void** out) {
@@ -109,7 +112,7 @@ plat::HRESULT TMorphoObject::Get_getinfinitiveraw(plat::WideString* result) {
     result->clear();
     try {
         if (FInflectedForm.empty()) return plat::S_OK;
-        useevalres::TEvalResource resource;
+        const useevalres::TEvalResource resource(*rules_);
         *result = plat::WidenCp1252(
             resource.Evaluate(FLanguage, plat::NarrowCp1252(FInflectedForm)));
         return plat::S_OK;

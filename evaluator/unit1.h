@@ -3,6 +3,7 @@
 #pragma once
 
 #include "evaluator/imorpho.h"
+#include "evaluator/rule_strings.h"
 #include "platform/dispatch.h"
 #include "platform/server.h"
 
@@ -14,6 +15,9 @@ plat::ServerCounter& LemmatorCounter();
 class TMorphoObject final : public morvalent::Imorpho {
 public:
     TMorphoObject();
+    // Evaluates over the given rule table (which must outlive the object) instead of the
+    // built-in one.
+    explicit TMorphoObject(const useevalres::TRuleStrings& rules);
     ~TMorphoObject();
 
     plat::HRESULT QueryInterface(const plat::IID& iid, void** out) override;
@@ -33,6 +37,7 @@ private:
     plat::RefCount refs_;
     plat::WideString FInflectedForm;
     int32_t FLanguage = 0;
+    const useevalres::TRuleStrings* rules_;
 };
 
 }  // namespace Unit1
