@@ -11,7 +11,9 @@ namespace Morvalent_TLB {
 
 namespace {
 
-// The evaluator's own description of a failure when it left one.
+// The evaluator's own description of a failure when it left one. (Each call clears the
+// thread's error information first, so that a description left by an earlier failure is
+// never taken for this one's.)
 [[noreturn]] void ThrowFailure(plat::HRESULT hr, const char* what) {
     plat::ErrorInfo info;
     std::string message = what;
@@ -24,6 +26,7 @@ namespace {
 
 void Tmorpho::Connect() {
     if (server_) return;
+    plat::ClearErrorInfo();
     plat::HRESULT hr = plat::CoCreateInstance(morvalent::CLSID_morpho, nullptr,
                                               morvalent::IID_Imorpho,
                                               server_.ReleaseAndGetVoidAddress());
@@ -39,13 +42,16 @@ morvalent::Imorpho* Tmorpho::DefaultInterface() {
 }
 
 void Tmorpho::Set_language(int32_t language) {
-    plat::HRESULT hr = DefaultInterface()->Set_language(language);
+    morvalent::Imorpho* server = DefaultInterface();
+    plat::ClearErrorInfo();
+    plat::HRESULT hr = server->Set_language(language);
     if (plat::Failed(hr)) ThrowFailure(hr, "morvalent.morpho: language failed");
 }
 
 void Tmorpho::Set_inflectedform(const plat::WideString& form) {
     morvalent::Imorpho* server = DefaultInterface();
     plat::DISPID id = 0;
+    plat::ClearErrorInfo();
     plat::HRESULT hr = server->GetIDsOfNames(u"inflectedform", &id);
     if (plat::Failed(hr)) ThrowFailure(hr, "morvalent.morpho has no member inflectedform");
     std::vector<plat::Variant> args{plat::Variant::FromString(form)};
@@ -61,7 +67,9 @@ void Tmorpho::Set_inflectedform(const plat::WideString& form) {
 
 plat::WideString Tmorpho::Get_getinfinitiveraw() {
     plat::WideString result;
-    plat::HRESULT hr = DefaultInterface()->Get_getinfinitiveraw(&result);
+    morvalent::Imorpho* server = DefaultInterface();
+    plat::ClearErrorInfo();
+    plat::HRESULT hr = server->Get_getinfinitiveraw(&result);
     if (plat::Failed(hr)) ThrowFailure(hr, "morvalent.morpho: getinfinitiveraw failed");
     return result;
 }

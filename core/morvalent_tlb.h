@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "evaluator/imorpho.h"
 #include "platform/unknown.h"
@@ -13,6 +14,10 @@ namespace Morvalent_TLB {
 
 class Tmorpho {
 public:
+    Tmorpho() = default;
+    // Binds to an object the caller already holds instead of creating one (tests).
+    explicit Tmorpho(plat::ComPtr<morvalent::Imorpho> server) : server_(std::move(server)) {}
+
     // Creates a new morpho object through the registry (never attaches to another client's
     // object). Throws lexano::ComError when it cannot be created.
     void Connect();
