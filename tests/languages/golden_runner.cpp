@@ -17,6 +17,7 @@
 #include "core/taivuta.h"
 #include "core/verb_lexano4.h"
 #include "platform/codepage.h"
+#include "tests/languages/built_database.h"
 
 namespace {
 
@@ -160,13 +161,7 @@ std::vector<GoldenCase> LoadAll() {
     return cases;
 }
 
-class Golden : public ::testing::TestWithParam<GoldenCase> {
-protected:
-    static void SetUpTestSuite() {
-        ASSERT_EQ(Verb_lexano4::OpenVerbDatabase(std::string(LEXANO_BIN) + "/verb.db"), 0);
-    }
-    static void TearDownTestSuite() { Verb_lexano4::CloseVerbDatabase(); }
-};
+class Golden : public language_test::WithBuiltDatabase<::testing::TestWithParam<GoldenCase>> {};
 
 TEST_P(Golden, Forms) {
     const GoldenCase& c = GetParam();

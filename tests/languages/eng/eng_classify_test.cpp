@@ -7,18 +7,14 @@
 #include "core/verb_lexano4.h"
 #include "core/verb_record.h"
 #include "languages/northern/eng/taiv_eng.h"
+#include "tests/languages/built_database.h"
 
 namespace {
 
 using lexano::TVerbRecord;
 
-class EngClassify : public ::testing::Test {
+class EngClassify : public language_test::WithBuiltDatabase<> {
 protected:
-    static void SetUpTestSuite() {
-        ASSERT_EQ(Verb_lexano4::OpenVerbDatabase(std::string(LEXANO_BIN) + "/verb.db"), 0);
-    }
-    static void TearDownTestSuite() { Verb_lexano4::CloseVerbDatabase(); }
-
     static TVerbRecord Classify(const std::string& verb) {
         TVerbRecord rec;
         rec.Language = 20;

@@ -8,6 +8,7 @@
 #include "core/verb_record.h"
 #include "languages/romance/esp/taiv_esp.h"
 #include "tests/core/verb_db_bytes.h"
+#include "tests/languages/built_database.h"
 #include "tests/platform/temp_folder.h"
 
 namespace {
@@ -21,13 +22,7 @@ TVerbRecord Classify(const std::string& verb) {
     return rec;
 }
 
-class EspClassify : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        ASSERT_EQ(Verb_lexano4::OpenVerbDatabase(std::string(LEXANO_BIN) + "/verb.db"), 0);
-    }
-    static void TearDownTestSuite() { Verb_lexano4::CloseVerbDatabase(); }
-};
+class EspClassify : public language_test::WithBuiltDatabase<> {};
 
 TEST_F(EspClassify, StemClassTypeAndFlags) {
     const struct {

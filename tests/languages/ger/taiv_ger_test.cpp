@@ -9,6 +9,7 @@
 
 #include "core/con_triv.h"
 #include "core/verb_lexano4.h"
+#include "tests/languages/built_database.h"
 
 namespace {
 
@@ -41,13 +42,8 @@ struct ClassifyCase {
     uint8_t aux;
 };
 
-class GerClassify : public ::testing::TestWithParam<ClassifyCase> {
-protected:
-    static void SetUpTestSuite() {
-        ASSERT_EQ(Verb_lexano4::OpenVerbDatabase(std::string(LEXANO_BIN) + "/verb.db"), 0);
-    }
-    static void TearDownTestSuite() { Verb_lexano4::CloseVerbDatabase(); }
-};
+class GerClassify
+    : public language_test::WithBuiltDatabase<::testing::TestWithParam<ClassifyCase>> {};
 
 TEST_P(GerClassify, FillsTheRecord) {
     const ClassifyCase& c = GetParam();

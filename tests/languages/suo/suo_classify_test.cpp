@@ -10,6 +10,7 @@
 #include "core/verb_record.h"
 #include "languages/northern/suo/taiv_suo.h"
 #include "tests/core/verb_db_bytes.h"
+#include "tests/languages/built_database.h"
 #include "tests/platform/temp_folder.h"
 
 namespace {
@@ -100,13 +101,8 @@ INSTANTIATE_TEST_SUITE_P(Words, SuoReject,
                                            RejectCase{"ää", false}, RejectCase{"ta", false},
                                            RejectCase{"a", false}, RejectCase{"", false}));
 
-class SuoClassify : public ::testing::Test {
+class SuoClassify : public language_test::WithBuiltDatabase<> {
 protected:
-    static void SetUpTestSuite() {
-        ASSERT_EQ(Verb_lexano4::OpenVerbDatabase(std::string(LEXANO_BIN) + "/verb.db"), 0);
-    }
-    static void TearDownTestSuite() { Verb_lexano4::CloseVerbDatabase(); }
-
     static TVerbRecord Classify(const std::string& verb) {
         TVerbRecord rec;
         rec.Language = 10;
