@@ -188,6 +188,8 @@ struct Malformed {
     std::function<std::string()> bytes;
 };
 
+void PrintTo(const Malformed& m, std::ostream* os) { *os << m.name; }
+
 std::string OneLanguage(int id, int16_t count, int32_t first, int lengthByte = -1) {
     DbBytes db;
     db.Add({std::string(1, static_cast<char>(id)) + "Spanish", 0, count, first, lengthByte});

@@ -1,6 +1,7 @@
 // Translations through lexano.verb, from the trans.key and trans.txt the build wrote.
 #include <gtest/gtest.h>
 
+#include "platform/codepage.h"
 #include "tests/e2e/verb_fixture.h"
 
 namespace {
@@ -11,6 +12,10 @@ struct TranslationCase {
     std::u16string verb;
     std::u16string expected;
 };
+
+void PrintTo(const TranslationCase& c, std::ostream* os) {
+    *os << c.lang << " -> " << c.target << ": " << plat::Utf16ToUtf8(c.verb);
+}
 
 class GetTranslationTest : public ::testing::TestWithParam<TranslationCase> {};
 

@@ -31,6 +31,8 @@ struct GoldenCase {
     std::string expected;  // code page 1252
 };
 
+void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.where; }
+
 uint8_t* OptionByName(const std::string& name) {
     using namespace con_triv;
     static const std::map<std::string, uint8_t*> options = {

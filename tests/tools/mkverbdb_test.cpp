@@ -158,6 +158,8 @@ struct Refusal {
     std::string message;  // the start of the error after the folder
 };
 
+void PrintTo(const Refusal& r, std::ostream* os) { *os << r.name; }
+
 const std::string kOneLanguage = u8"1\tesp\tSpanish\n";
 
 const Refusal kRefusals[] = {

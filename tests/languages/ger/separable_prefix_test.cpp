@@ -16,6 +16,8 @@ struct SplitCase {
     const char* expected;
 };
 
+void PrintTo(const SplitCase& c, std::ostream* os) { *os << c.forms << " / " << c.prefix; }
+
 class SeparableSplit : public ::testing::TestWithParam<SplitCase> {};
 
 TEST_P(SeparableSplit, MovesThePrefixBehindEachAlternative) {

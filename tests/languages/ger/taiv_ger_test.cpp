@@ -20,6 +20,8 @@ struct NormalizeCase {
     const char* expected;
 };
 
+void PrintTo(const NormalizeCase& c, std::ostream* os) { *os << c.input; }
+
 class GerNormalize : public ::testing::TestWithParam<NormalizeCase> {};
 
 TEST_P(GerNormalize, CollapsesBlanksTrimsAndLowers) {
@@ -41,6 +43,8 @@ struct ClassifyCase {
     uint8_t reflexive;
     uint8_t aux;
 };
+
+void PrintTo(const ClassifyCase& c, std::ostream* os) { *os << c.verb; }
 
 class GerClassify
     : public language_test::WithBuiltDatabase<::testing::TestWithParam<ClassifyCase>> {};
