@@ -8,6 +8,7 @@
 
 #include "platform/codepage.h"
 #include "platform/file.h"
+#include "tools/text_lines.h"
 
 namespace mkendings {
 
@@ -90,16 +91,11 @@ bool ParseTable(std::string_view text, std::string_view sourceName, std::string_
     table.code = std::string(code);
     bool haveId = false;
     long lastString = -1;
-    int lineNo = 0;
+    std::size_t lineNo = 0;
     std::string bytes;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        std::size_t end = text.find('\n', pos);
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view line = text.substr(pos, end - pos);
-        pos = end + 1;
-        ++lineNo;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lexano_tools::TextLines lines(text);
+    std::string_view line;
+    while (lines.Next(line, lineNo)) {
         if (line.empty() || line.front() == '#') continue;
 
         if (line.substr(0, 3) == "id ") {

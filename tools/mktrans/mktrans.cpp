@@ -9,6 +9,7 @@
 
 #include "platform/codepage.h"
 #include "platform/file.h"
+#include "tools/text_lines.h"
 
 namespace mktrans {
 
@@ -147,14 +148,9 @@ bool BuildTranslations(std::string_view source, std::string_view sourceName, Tra
     Parser parser(sourceName, error);
     std::vector<Record> records;
     std::size_t lineNumber = 0;
-    std::size_t start = 0;
-    while (start < source.size()) {
-        std::size_t end = source.find('\n', start);
-        if (end == std::string_view::npos) end = source.size();
-        std::string_view line = source.substr(start, end - start);
-        start = end + 1;
-        ++lineNumber;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lexano_tools::TextLines lines(source);
+    std::string_view line;
+    while (lines.Next(line, lineNumber)) {
         if (IsBlankOrComment(line)) continue;
         Record record;
         if (!parser.ParseLine(line, lineNumber, &record)) return false;

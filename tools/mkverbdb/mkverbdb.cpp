@@ -11,6 +11,7 @@
 #include "core/verb_lexano4.h"
 #include "platform/codepage.h"
 #include "platform/file.h"
+#include "tools/text_lines.h"
 
 namespace mkverbdb {
 
@@ -46,17 +47,14 @@ private:
 class SourceLines {
 public:
     SourceLines(std::string_view source, const Reporter& report)
-        : source_(source), report_(report) {}
+        : lines_(source), report_(report) {}
 
     // False at the end of the source or (with the message reported) on a bad line; `failed`
     // tells the two apart. Blank and comment-only lines are skipped.
     bool Next(std::vector<std::string>& fields, std::size_t& lineNumber, bool& failed) {
         failed = false;
-        while (pos_ < source_.size()) {
-            const std::size_t end = std::min(source_.find('\n', pos_), source_.size());
-            std::string_view line = source_.substr(pos_, end - pos_);
-            pos_ = end + 1;
-            lineNumber = ++line_;
+        std::string_view line;
+        while (lines_.Next(line, lineNumber)) {
             line = line.substr(0, line.find('#'));
             const std::size_t last = line.find_last_not_of(" \t\r");
             if (last == std::string_view::npos) continue;
@@ -66,8 +64,8 @@ public:
             std::size_t badOffset = 0;
             if (!plat::Utf8ToCp1252(line, &text, &badOffset)) {
                 failed = true;
-                return report_.Fail(line_, "unknown letter (not in code page 1252) at byte " +
-                                               std::to_string(badOffset + 1));
+                return report_.Fail(lineNumber, "unknown letter (not in code page 1252) at byte " +
+                                                    std::to_string(badOffset + 1));
             }
             fields.clear();
             std::size_t start = 0;
@@ -81,7 +79,7 @@ public:
                 for (const char c : field) {
                     if (static_cast<unsigned char>(c) < 0x20) {
                         failed = true;
-                        return report_.Fail(line_, "control character in a field");
+                        return report_.Fail(lineNumber, "control character in a field");
                     }
                 }
             }
@@ -91,10 +89,8 @@ public:
     }
 
 private:
-    std::string_view source_;
+    lexano_tools::TextLines lines_;
     const Reporter& report_;
-    std::size_t pos_ = 0;
-    std::size_t line_ = 0;
 };
 
 // Calls onLine(fields, line, report) for each line that holds fields. False on the first bad
