@@ -17,8 +17,8 @@ lexano::LanguageModule MakeDescriptor() {
     m.classify = ClassifyVerb;
     m.present = ConjugatePresent;
     m.past = ConjugatePast;
-    m.future = ConjugateFuture;
-    m.conditional = ConjugateFuture;  // SubTense 0 selects "würde"
+    m.future =
+        ConjugateFuture;  // also the conditional: the core calls it with SubTense 0 ("würde")
     m.imperative = ConjugateImperative;
     m.infinitive = BuildInfinitive;
     m.gerund = BuildGerund;
