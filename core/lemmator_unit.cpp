@@ -1,12 +1,12 @@
 #include "core/lemmator_unit.h"
 
 #include <algorithm>
-#include <deque>
 #include <cstdint>
-#include <limits>
+#include <deque>
 
 #include "core/con_triv.h"
 #include "core/con_triv_scan.h"
+#include "core/decimal.h"
 #include "core/errors.h"
 #include "core/taivuta.h"
 #include "core/verb_lexano4.h"
@@ -18,20 +18,10 @@ namespace {
 
 // A decimal integer as the candidate list writes it; anything else is a malformed answer.
 int ParseNumber(std::string_view text) {
-    std::size_t i = 0;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-    if (i == text.size()) throw lexano::DataError("'" + std::string(text) + "' is not a valid integer value");
-    int64_t value = 0;
-    for (; i < text.size(); ++i) {
-        if (text[i] < '0' || text[i] > '9' || value > std::numeric_limits<int32_t>::max())
-            throw lexano::DataError("'" + std::string(text) + "' is not a valid integer value");
-        value = value * 10 + (text[i] - '0');
-    }
-    if (negative) value = -value;
-    if (value > std::numeric_limits<int32_t>::max() || value < std::numeric_limits<int32_t>::min())
+    int32_t value = 0;
+    if (!lexano::ParseDecimal(text, &value))
         throw lexano::DataError("'" + std::string(text) + "' is not a valid integer value");
-    return static_cast<int>(value);
+    return value;
 }
 
 // Lines in sorted order, duplicates ignored, until sorting is turned off.
@@ -68,10 +58,9 @@ public:
     const std::string& Forms(int language, std::string_view infinitive, int tense) {
         for (const Entry& e : entries_)
             if (e.tense == tense && e.infinitive == infinitive) return e.forms;
-        entries_.push_back({std::string(infinitive), tense,
-                            Taivuta::Inflect(language, static_cast<uint16_t>(tense), infinitive,
-                                             false) +
-                                "/"});
+        entries_.push_back(
+            {std::string(infinitive), tense,
+             Taivuta::Inflect(language, static_cast<uint16_t>(tense), infinitive, false) + "/"});
         return entries_.back().forms;
     }
 

@@ -4,7 +4,7 @@
 
 #include "core/con_triv.h"
 #include "core/con_triv_scan.h"
-#include "evaluator/useevalres_decimal.h"
+#include "core/decimal.h"
 
 namespace useevalres {
 
@@ -64,7 +64,7 @@ TEvalResource::TEvalResource(const TRuleStrings& strings) : strings_(&strings) {
     for (int n = 1; n <= kIndexSlots && fields.Next(field); ++n) {
         if (field.empty()) continue;
         int32_t value = 0;
-        if (!ParseDecimal(field, &value))
+        if (!lexano::ParseDecimal(field, &value))
             throw ConvertError("'" + std::string(field) + "' is not a valid integer value");
         FStart[n] = value;
     }
@@ -94,9 +94,13 @@ std::string_view TEvalResource::Ending(int64_t n) const {
     return end == std::string_view::npos ? std::string_view() : rule.substr(0, end);
 }
 
-std::string TEvalResource::GetEntry(int n) const { return std::string(Entry(n)); }
+std::string TEvalResource::GetEntry(int n) const {
+    return std::string(Entry(n));
+}
 
-std::string TEvalResource::GetEnding(int n) const { return std::string(Ending(n)); }
+std::string TEvalResource::GetEnding(int n) const {
+    return std::string(Ending(n));
+}
 
 TEvalResource::Block TEvalResource::Clamp(Block block) const {
     // Only the rules the table holds are rules: a malformed index must not make the

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/decimal.h"
 #include "evaluator/useevalres.h"
-#include "evaluator/useevalres_decimal.h"
 
 namespace useevalres {
 
@@ -27,7 +27,9 @@ std::string_view After(std::string_view s, char sep) {
 }
 
 // The text before the first sep (the whole text without one).
-std::string_view Before(std::string_view s, char sep) { return s.substr(0, s.find(sep)); }
+std::string_view Before(std::string_view s, char sep) {
+    return s.substr(0, s.find(sep));
+}
 
 bool AllDigits(std::string_view s) {
     if (s.empty()) return false;
@@ -72,7 +74,7 @@ bool ReadRule(std::string_view rule, std::string_view word, Line* line) {
 
     int32_t count = 0;
     const int64_t length = static_cast<int64_t>(ending.size() + replacement.size());
-    line->weight = ParseDecimal(countText, &count) ? int64_t{count} * length : 1;
+    line->weight = lexano::ParseDecimal(countText, &count) ? int64_t{count} * length : 1;
     line->stem = word.size() - ending.size();
     line->replacement = replacement;
     line->braces = braces;

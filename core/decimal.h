@@ -1,10 +1,12 @@
-// Decimal numbers as the rule tables write them (internal to the evaluator).
+// Decimal numbers as the evaluator's rule tables and candidate lists write them: read by the
+// evaluator and by the conjugator's client of it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
-namespace useevalres {
+namespace lexano {
 
 // An optional sign and at least one digit, within the 32-bit signed range; nothing else.
 inline bool ParseDecimal(std::string_view text, int32_t* out) {
@@ -25,4 +27,4 @@ inline bool ParseDecimal(std::string_view text, int32_t* out) {
     return true;
 }
 
-}  // namespace useevalres
+}  // namespace lexano
