@@ -1,0 +1,89 @@
+// GetInflectionW over every tense index a language answers, for a few model verbs of each
+// built language, through the interface and late-bound. Each iteration is one call (one whole
+// tense), so the time per iteration is the time per call. A new language adds its rows to
+// kCases.
+#include <benchmark/benchmark.h>
+
+#include <cstddef>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "core/iverb.h"
+#include "platform/registry.h"
+
+namespace {
+
+struct Case {
+    const char* name;  // benchmark label: code/verb
+    int language;
+    const char16_t* verb;
+    std::vector<int> tenses;
+};
+
+const std::vector<int> kSpanishTenses = {0,  1,  2,  3,  4,  5,  6,  7,  8,  10, 11, 12, 13,
+                                         14, 15, 16, 17, 20, 21, 22, 25, 26, 27, 28, 30, 31};
+
+const std::vector<Case>& Cases() {
+    static const std::vector<Case> cases = {
+        {"esp/hablar", 1, u"hablar", kSpanishTenses},
+        {"esp/tener", 1, u"tener", kSpanishTenses},
+    };
+    return cases;
+}
+
+plat::ComPtr<lexano::Iverb> CreateVerb() {
+    plat::ComPtr<lexano::Iverb> verb;
+    plat::CreateObjectByName(lexano::kVerbProgId, lexano::IID_Iverb,
+                             verb.ReleaseAndGetVoidAddress());
+    return verb;
+}
+
+void BM_GetInflectionW(benchmark::State& state, const Case& c) {
+    plat::ComPtr<lexano::Iverb> verb = CreateVerb();
+    if (!verb) {
+        state.SkipWithError("lexano.verb is not registered");
+        return;
+    }
+    const lexano::WideString text(c.verb);
+    const std::size_t count = c.tenses.size();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        lexano::WideString result;
+        verb->GetInflectionW(text, c.language, c.tenses[i++ % count], 0, &result);
+        benchmark::DoNotOptimize(result);
+    }
+}
+
+void BM_GetInflectionWLateBound(benchmark::State& state, const Case& c) {
+    plat::ComPtr<lexano::Iverb> verb = CreateVerb();
+    if (!verb) {
+        state.SkipWithError("lexano.verb is not registered");
+        return;
+    }
+    plat::DISPID id = 0;
+    verb->GetIDsOfNames(u"GetInflectionW", &id);
+    std::vector<std::vector<plat::Variant>> calls;
+    for (int tense : c.tenses)
+        calls.push_back({plat::Variant::FromString(c.verb), plat::Variant::FromLong(c.language),
+                         plat::Variant::FromLong(tense), plat::Variant::FromLong(0)});
+    std::size_t i = 0;
+    for (auto _ : state) {
+        plat::Variant result;
+        plat::ExcepInfo excep;
+        verb->Invoke(id, plat::DISPATCH_METHOD, calls[i++ % calls.size()], &result, &excep);
+        benchmark::DoNotOptimize(result);
+    }
+}
+
+const bool kRegistered = [] {
+    for (const Case& c : Cases()) {
+        benchmark::RegisterBenchmark((std::string("GetInflectionW/") + c.name).c_str(),
+                                     BM_GetInflectionW, c);
+        benchmark::RegisterBenchmark((std::string("GetInflectionWLateBound/") + c.name).c_str(),
+                                     BM_GetInflectionWLateBound, c);
+    }
+    return true;
+}();
+
+}  // namespace
