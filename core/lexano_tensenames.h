@@ -12,4 +12,8 @@ public:
     std::string GetTenseNames(uint16_t language) const;
 };
 
+// The layout text of a language (code page 1252), "" for an identifier without one;
+// generated from data/layouts.txt by tools/mkendings.
+const char* LayoutText(uint16_t language);
+
 }  // namespace lexano_tensenames

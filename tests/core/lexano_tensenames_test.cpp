@@ -1,5 +1,6 @@
 // Tense layouts: every group of identifiers that shares a layout answers its text byte for
-// byte (golden file tests/fixtures/tensenames/layouts.txt), every other identifier "".
+// byte as data/layouts.txt (the source of the generated table) gives it, every other
+// identifier "".
 #include "core/lexano_tensenames.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,8 @@ struct LayoutGroup {
 
 std::vector<LayoutGroup> ReadGoldenLayouts() {
     std::vector<LayoutGroup> groups;
-    std::ifstream in(std::string(LEXANO_FIXTURES) + "/tensenames/layouts.txt");
+    // Read here by a reader of its own, so that a fault of the generator shows.
+    std::ifstream in(std::string(LEXANO_SOURCE_TESTS) + "/../data/layouts.txt");
     std::string line;
     for (int lineNo = 1; std::getline(in, line); ++lineNo) {
         if (line.empty() || line[0] == '#') continue;

@@ -1,16 +1,20 @@
 #include "tools/mkendings/mkendings.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <system_error>
 
+#include "core/suf.h"
 #include "platform/codepage.h"
 #include "platform/file.h"
+#include "tools/mkendings/builder_text.h"
 #include "tools/text_lines.h"
 
 namespace mkendings {
+
+using Suf::kNoPronounRow;
+using Suf::PronounRow;
 
 namespace {
 
@@ -18,38 +22,23 @@ namespace {
 constexpr unsigned long MaxStringNumber = (MaxEntries - 1) / 4;
 constexpr std::size_t EntriesPerString = 4;
 
-void Report(std::vector<Diagnostic>* diags, std::string_view where, int line,
-            const std::string& message, bool error = true) {
-    std::string text(where);
-    if (line > 0) text += ":" + std::to_string(line);
-    text += error ? ": " : ": warning: ";
-    text += message;
-    diags->push_back({std::move(text), error});
-}
-
-// A decimal number without sign or blanks, at most `limit`.
-bool ParseNumber(std::string_view s, unsigned long limit, unsigned long* value) {
-    if (s.empty() || s.size() > 9) return false;
-    unsigned long v = 0;
-    for (char c : s) {
-        if (c < '0' || c > '9') return false;
-        v = v * 10 + static_cast<unsigned long>(c - '0');
-    }
-    if (v > limit) return false;
-    *value = v;
-    return true;
-}
-
-// Control characters and the five bytes code page 1252 leaves undefined cannot be letters of
-// an entry.
-bool IsForbiddenByte(unsigned char c) {
-    return c < 0x20 || c == 0x7F || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D;
-}
-
 bool IsLanguageCode(std::string_view code) {
     return !code.empty() && std::all_of(code.begin(), code.end(), [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
     });
+}
+
+// "<base> <length>": one byte each, the length at least 1.
+bool ParsePronounRow(std::string_view s, LanguageTable* table) {
+    const std::size_t space = s.find(' ');
+    if (space == std::string_view::npos) return false;
+    unsigned long base = 0, length = 0;
+    if (!ParseNumber(s.substr(0, space), 255, &base) ||
+        !ParseNumber(s.substr(space + 1), 255, &length) || length == 0)
+        return false;
+    table->pronounBase = static_cast<uint8_t>(base);
+    table->pronounLength = static_cast<uint8_t>(length);
+    return true;
 }
 
 std::string Quoted(std::string_view cp1252) {
@@ -90,6 +79,7 @@ bool ParseTable(std::string_view text, std::string_view sourceName, std::string_
     LanguageTable table;
     table.code = std::string(code);
     bool haveId = false;
+    bool havePronouns = false;
     long lastString = -1;
     std::size_t lineNo = 0;
     std::string bytes;
@@ -118,6 +108,20 @@ bool ParseTable(std::string_view text, std::string_view sourceName, std::string_
         if (!haveId) {
             Report(diags, sourceName, lineNo, "expected \"id <language id>\" before the strings");
             return false;
+        }
+        if (line.substr(0, 9) == "pronouns ") {
+            if (havePronouns) {
+                Report(diags, sourceName, lineNo, "a second \"pronouns\" line");
+                return false;
+            }
+            if (!ParsePronounRow(line.substr(9), &table)) {
+                Report(diags, sourceName, lineNo,
+                       "bad pronoun row \"" + std::string(line.substr(9)) +
+                           "\" (base 0 to 255, length 1 to 255)");
+                return false;
+            }
+            havePronouns = true;
+            continue;
         }
 
         std::size_t tab = line.find('\t');
@@ -177,6 +181,10 @@ bool ParseTable(std::string_view text, std::string_view sourceName, std::string_
     }
     if (lastString < 0) {
         Report(diags, sourceName, 0, "the table holds no strings");
+        return false;
+    }
+    if (!havePronouns) {
+        Report(diags, sourceName, 0, "no \"pronouns <base> <length>\" line");
         return false;
     }
     if (table.entries.size() > MaxEntries) {
@@ -245,38 +253,6 @@ bool ReadTables(const std::string& folder, std::vector<LanguageTable>* tables,
     return true;
 }
 
-namespace {
-
-// A C string literal of the bytes, the same under any execution character set: printable
-// ASCII as itself, everything else as a three-digit octal escape; "?" is escaped so that no
-// trigraph can form.
-void AppendLiteral(std::string& out, std::string_view bytes) {
-    out += '"';
-    for (char ch : bytes) {
-        unsigned char c = static_cast<unsigned char>(ch);
-        if (c == '"' || c == '\\' || c == '?') {
-            out += '\\';
-            out += ch;
-        } else if (c >= 0x20 && c < 0x7F) {
-            out += ch;
-        } else {
-            char escape[5];
-            std::snprintf(escape, sizeof escape, "\\%03o", c);
-            out += escape;
-        }
-    }
-    out += '"';
-}
-
-std::string PrintableCommand(std::string_view command) {
-    std::string s(command);
-    for (char& c : s)
-        if (static_cast<unsigned char>(c) < 0x20) c = ' ';
-    return s;
-}
-
-}  // namespace
-
 std::string EmitSource(const std::vector<LanguageTable>& tables, std::string_view command) {
     std::string out;
     out.reserve(64 * 1024);
@@ -312,9 +288,26 @@ std::string EmitSource(const std::vector<LanguageTable>& tables, std::string_vie
         out += has ? "    &kTable" + std::to_string(id) + ",\n" : "    nullptr,\n";
         if (has) ++next;
     }
+    out += "};\n\n";
+
+    out += "// Pronoun rows by language id, {base, length}.\n";
+    out += "const PronounRow kPronounRows[" + std::to_string(maxId + 1) + "] = {\n";
+    next = 0;
+    for (uint16_t id = 0; id <= maxId; ++id) {
+        const bool has = next < tables.size() && tables[next].id == id;
+        const PronounRow row =
+            has ? PronounRow{tables[next].pronounBase, tables[next].pronounLength} : kNoPronounRow;
+        out += "    {" + std::to_string(row.base) + ", " + std::to_string(row.length) + "},\n";
+        if (has) ++next;
+    }
     out += "};\n\n}  // namespace\n\n";
     out += "const EndingTable* TableOf(uint16_t lang) {\n";
     out += "    return lang < sizeof(kTables) / sizeof(kTables[0]) ? kTables[lang] : nullptr;\n";
+    out += "}\n\n";
+    out += "PronounRow PronounRowOf(uint16_t lang) {\n";
+    out +=
+        "    return lang < sizeof(kPronounRows) / sizeof(kPronounRows[0]) ? kPronounRows[lang]\n";
+    out += "                                                                : kNoPronounRow;\n";
     out += "}\n\n}  // namespace Suf\n";
     return out;
 }

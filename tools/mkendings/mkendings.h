@@ -23,6 +23,10 @@ struct LanguageTable {
     int idLine = 0;                    // line of the "id" line, for messages
     std::string code;                  // the file name without ".txt"
     std::vector<std::string> entries;  // code page 1252; entry n at index n - 1
+    // The pronoun row: entry base + p is person p, the alternate row follows at
+    // base + length + p ("pronouns <base> <length>").
+    uint8_t pronounBase = 0;
+    uint8_t pronounLength = 0;
 };
 
 // "file:line: message"; a warning does not stop the build.
