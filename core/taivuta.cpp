@@ -48,11 +48,10 @@ int ClassifyVerb(std::string_view verb, TVerbRecord& rec) {
     return ownNote;
 }
 
-std::string InflectVerb(uint8_t language, uint16_t tense, std::string_view verb, bool wantPronouns,
-                        uint8_t* byteOut) {
+std::string InflectVerb(uint8_t language, uint16_t tense, std::string_view verb,
+                        bool wantPronouns) {
     TVerbRecord rec = NewRecord(language, verb);
     ClassifyOwnVerb(rec);
-    if (byteOut) *byteOut = rec.VerbType == 0 ? 0 : rec.Reserved1;
     if (rec.VerbType == 0) return std::string();
     if (!wantPronouns) return GetTenseForms(rec, tense);
     const std::string forms = GetTenseForms(rec, tense);
@@ -60,7 +59,7 @@ std::string InflectVerb(uint8_t language, uint16_t tense, std::string_view verb,
 }
 
 std::string Inflect(int32_t language, uint16_t tense, std::string_view verb, bool wantPronouns) {
-    return InflectVerb(static_cast<uint8_t>(language & 0xFF), tense, verb, wantPronouns, nullptr);
+    return InflectVerb(static_cast<uint8_t>(language & 0xFF), tense, verb, wantPronouns);
 }
 
 uint8_t GetVerbType(int32_t language, std::string_view verb) {

@@ -14,9 +14,8 @@ namespace Taivuta {
 using lexano::TVerbRecord;
 
 // The request. `language` is reduced to its low byte, the tense index to its low 16 bits by
-// the callers. *byteOut (may be null) receives the record's first reserved byte.
-std::string InflectVerb(uint8_t language, uint16_t tense, std::string_view verb, bool wantPronouns,
-                        uint8_t* byteOut);
+// the callers.
+std::string InflectVerb(uint8_t language, uint16_t tense, std::string_view verb, bool wantPronouns);
 std::string Inflect(int32_t language, uint16_t tense, std::string_view verb, bool wantPronouns);
 
 // Classification: fills rec through the language's classifier; returns the verb's own

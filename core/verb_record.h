@@ -25,9 +25,6 @@ struct TVerbRecord {
     ShortString<240> RuleString;
     // The "F" value of the type's codes, replaced by the verb's own where it has one.
     int16_t Footnote = 0;
-    // Carried with the record; the classifiers hand the first to the lookup as a result slot.
-    uint8_t Reserved1 = 0;
-    uint8_t Reserved2 = 0;
 };
 
 }  // namespace lexano

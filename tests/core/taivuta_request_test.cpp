@@ -37,9 +37,7 @@ TEST_F(Request, LanguageIsTheLowByteAndSetForTheModules) {
 
 TEST_F(Request, NothingForAnUnclassifiedVerbOrALanguageWithoutModule) {
     Rec().verbs["x"].type = 0;
-    uint8_t byte = 7;
-    EXPECT_EQ(Taivuta::InflectVerb(1, 0, "x", false, &byte), "");
-    EXPECT_EQ(byte, 0);
+    EXPECT_EQ(Taivuta::InflectVerb(1, 0, "x", false), "");
     EXPECT_EQ(Taivuta::Inflect(1, 0, "", false), "");
     ClearLog();
     for (int language : {13, 14, 19, 42, 120, 121, 0})

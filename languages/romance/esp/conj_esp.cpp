@@ -70,12 +70,6 @@ uint8_t StripAccent(uint8_t c) {
     return con_triv::StripAccent(c);
 }
 
-std::string StripAccents(std::string_view text) {
-    std::string out(text.substr(0, 60));
-    for (char& c : out) c = static_cast<char>(StripAccent(static_cast<uint8_t>(c)));
-    return out;
-}
-
 std::string AttachEnding(std::string_view stem, std::string_view ending, uint8_t conjugationClass) {
     // The rules look at the stem as it comes in.
     const std::string_view last1 = stem.substr(stem.empty() ? 0 : stem.size() - 1);

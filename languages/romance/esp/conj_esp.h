@@ -56,8 +56,6 @@ uint8_t HasAccentedEnding(std::string_view verb);
 
 // The plain vowel of an accented vowel; any other character unchanged.
 uint8_t StripAccent(uint8_t c);
-// The first 60 characters of text, each through StripAccent.
-std::string StripAccents(std::string_view text);
 
 // stem + ending with the Spanish spelling rules: c/g/z/gu before a front vowel in class 1,
 // c/g/gu/qu before a back vowel in classes 2 and 3, and the glide rule for an ending in

@@ -91,11 +91,9 @@ TEST(EspInfinitive, ClassAndAccent) {
     EXPECT_EQ(Conj_Esp::InfinitiveEnding(4, true), "");
 }
 
-TEST(EspStripAccents, PlainVowelsWithinSixtyLetters) {
+TEST(EspStripAccent, PlainVowelOfAnAccentedOne) {
     EXPECT_EQ(Conj_Esp::StripAccent(static_cast<uint8_t>('ü')), 'u');
     EXPECT_EQ(Conj_Esp::StripAccent(static_cast<uint8_t>('ñ')), static_cast<uint8_t>('ñ'));
-    EXPECT_EQ(Conj_Esp::StripAccents("àáâãäèéêëìíîïòóôõöùúûüýÿ"), "aaaaaeeeeiiiiooooouuuuyy");
-    EXPECT_EQ(Conj_Esp::StripAccents(std::string(70, 'é')), std::string(60, 'e'));
 }
 
 TEST(EspRuleCodes, TableRows) {
