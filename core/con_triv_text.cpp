@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/con_triv.h"
+#include "core/con_triv_text.h"
 #include "core/con_triv_scan.h"
 
 namespace con_triv {

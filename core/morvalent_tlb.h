@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "evaluator/imorpho.h"
+#include "interfaces/imorpho.h"
 #include "platform/unknown.h"
 
 namespace Morvalent_TLB {
@@ -22,7 +22,6 @@ public:
     // object). Throws lexano::ComError when it cannot be created.
     void Connect();
     void Disconnect() { server_.Reset(); }
-    bool Connected() const { return static_cast<bool>(server_); }
 
     // Each connects first when not connected, and throws lexano::ComError on a failure
     // status (with the evaluator's error description).

@@ -1,6 +1,6 @@
 // The four entry points of liblemmator.so, its only exported symbols. The class is
 // registered without a threading-model value (single-threaded).
-#include "evaluator/imorpho.h"
+#include "interfaces/imorpho.h"
 #include "evaluator/unit1.h"
 #include "platform/export.h"
 #include "platform/server.h"

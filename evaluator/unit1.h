@@ -2,7 +2,7 @@
 // that it is not confused with the conjugator's client wrapper Morvalent_TLB::Tmorpho.)
 #pragma once
 
-#include "evaluator/imorpho.h"
+#include "interfaces/imorpho.h"
 #include "evaluator/rule_strings.h"
 #include "platform/dispatch.h"
 #include "platform/server.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/con_triv.h"
+#include "core/con_triv_text.h"
 #include "core/con_triv_scan.h"
 #include "core/decimal.h"
 

@@ -1,5 +1,6 @@
 // The automation interface of the class morvalent.morpho, the infinitive evaluator (dual:
-// reachable through this table of functions and late-bound by name).
+// reachable through this table of functions and late-bound by name). The evaluator serves
+// it and the conjugator's client calls it, so it belongs to neither library's folder.
 #pragma once
 
 #include <cstdint>

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "evaluator/imorpho.h"
+#include "interfaces/imorpho.h"
 #include "platform/codepage.h"
 #include "tests/e2e/verb_fixture.h"
 #include "tests/platform/temp_folder.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <limits>
 
-#include "core/con_triv.h"
+#include "core/con_triv_text.h"
 #include "core/con_triv_scan.h"
 #include "platform/codepage.h"
 
