@@ -27,4 +27,10 @@ void AppendLiteral(std::string& out, std::string_view bytes);
 // The command as one line, for the first comment of a generated source.
 std::string PrintableCommand(std::string_view command);
 
+// The head of a generated source: the comment naming the tool, its input `from` and the
+// command, the include of `header`, and the opening of `space` with an unnamed namespace
+// inside it.
+std::string GeneratedHead(std::string_view from, std::string_view command, std::string_view header,
+                          std::string_view space);
+
 }  // namespace mkendings
