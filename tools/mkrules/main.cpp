@@ -1,6 +1,6 @@
 // mkrules CONJUGATOR VERB_DB EXTRA_RULES WORK_FOLDER OUTPUT: writes the evaluator's table
 // of ending rules as C++ source (see mkrules.h); on a failure prints the reason and writes
-// nothing.
+// nothing, and an OUTPUT that already holds the table is left untouched.
 #include <cstdio>
 #include <string>
 
@@ -34,7 +34,12 @@ int main(int argc, char** argv) {
     }
     std::string command = "mkrules";
     for (int i = 1; i < argc; ++i) command += std::string(" ") + argv[i];
-    if (!plat::WriteFileAtomically(output, mkrules::TableSource(strings, command))) {
+    const std::string source = mkrules::TableSource(strings, command);
+    // An unchanged table keeps its file time, so the evaluator is not rebuilt for a change of
+    // the conjugator that changes no rule.
+    std::string old;
+    const bool same = plat::ReadWholeFile(output, &old) && old == source;
+    if (!same && !plat::WriteFileAtomically(output, source)) {
         std::fprintf(stderr, "mkrules: cannot write %s\n", output.c_str());
         return 1;
     }
