@@ -127,8 +127,19 @@ std::string Script(std::string_view text) {
 
 const char* const kRows[] = {"", "", "F3", "U", "I"};
 
+// The language's own rules (profile, join, keys, guesses) stay those of its real module;
+// only the operations record.
 LanguageModule Recording(uint8_t id) {
     LanguageModule m;
+    const lexano::ModuleTable& real = lexano::DefaultModules();
+    for (std::size_t i = 0; i < real.count; ++i) {
+        if (!real.modules[i] || real.modules[i]->id != id) continue;
+        m.guessType = real.modules[i]->guessType;
+        m.prefixCodes = real.modules[i]->prefixCodes;
+        m.lookupKeys = real.modules[i]->lookupKeys;
+        m.compoundJoin = real.modules[i]->compoundJoin;
+        m.routing = real.modules[i]->routing;
+    }
     m.id = id;
     m.code = "rec";
     m.ruleCodes = {kRows, sizeof(kRows) / sizeof(kRows[0])};

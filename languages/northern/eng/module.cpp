@@ -22,6 +22,10 @@ lexano::LanguageModule MakeDescriptor() {
     m.infinitive = BuildInfinitive;
     m.gerund = BuildGerund;
     m.pastParticiple = BuildPastParticiple;
+    m.guessType = GuessType;
+    m.lookupKeys = lexano::KeysVerbAffix;
+    m.compoundJoin = &CompoundJoin();
+    m.routing = &Routing();
     return m;
 }
 

@@ -3,11 +3,17 @@
 // have no German routine and come back empty. Index 21 is the present participle, built by
 // BuildGerund.
 #include "languages/northern/ger/c_ger.h"
+#include "languages/northern/ger/prefix_ger.h"
 #include "languages/northern/ger/taiv_ger.h"
 
 namespace Taiv_ger {
 
 namespace {
+
+// The lookup marks a verb's separable and inseparable prefixes, looking twice.
+std::string PrefixCodes(std::string_view verb) {
+    return Prefix::PrefixCodesGer(false, verb);
+}
 
 lexano::LanguageModule MakeDescriptor() {
     lexano::LanguageModule m;
@@ -23,6 +29,11 @@ lexano::LanguageModule MakeDescriptor() {
     m.infinitive = BuildInfinitive;
     m.gerund = BuildGerund;
     m.pastParticiple = BuildPastParticiple;
+    m.guessType = GuessType;
+    m.prefixCodes = PrefixCodes;
+    m.lookupKeys = lexano::KeysVerbAffix;
+    m.compoundJoin = &CompoundJoin();
+    m.routing = &Routing();
     return m;
 }
 

@@ -23,6 +23,8 @@ lexano::LanguageModule MakeDescriptor() {
     m.infinitive = BuildInfinitive;
     m.numberedPastParticiple = BuildPastParticiple;
     m.extraForms = BuildExtraForms;
+    m.compoundJoin = &CompoundJoin();
+    m.routing = &Routing();
     return m;
 }
 

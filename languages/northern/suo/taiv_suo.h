@@ -107,4 +107,8 @@ std::string BuildExtraForms(TVerbRecord rec);
 // The module's entry in the core's table of languages.
 const lexano::LanguageModule& Descriptor();
 
+// The descriptor's hooks: how the core's dispatchers serve the language (profile_suo.cpp).
+const Taivuta::RoutingProfile& Routing();
+const lexano::CompoundJoin& CompoundJoin();
+
 }  // namespace Taiv_Suo
