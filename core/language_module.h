@@ -155,10 +155,12 @@ const ModuleTable& DefaultModules();
 
 // The table the core dispatches through: DefaultModules() unless a test installed its own.
 const ModuleTable& ActiveModules();
-// Test hook: installs `table` (null restores the default). Not thread-safe; tests only.
+// Test hook: installs `table` (null restores the default) and indexes it. Not thread-safe;
+// tests only.
 void SetActiveModules(const ModuleTable* table);
 
-// The module of a language identifier in the active table; null when none.
+// The module of a language identifier in the active table; null when none. A direct index,
+// filled once per table.
 const LanguageModule* FindModule(uint8_t id);
 
 // The four services a module reaches the core through, written once and parameterised by

@@ -5,13 +5,14 @@
 #include <array>
 
 #include "core/con_triv.h"
+#include "core/language_list.h"
 #include "core/taivuta_internal.h"
 
 namespace Taivuta {
 
 namespace {
 
-constexpr std::size_t kLastLanguage = 120;
+constexpr std::size_t kLastLanguage = lexano::lang::kLast;
 using ProfileTable = std::array<RoutingProfile, kLastLanguage + 1>;
 
 // ---------------------------------------------------------------- tense-index routes

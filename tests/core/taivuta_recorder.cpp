@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/con_triv.h"
+#include "core/language_list.h"
 #include "core/taivuta.h"
 
 namespace routing_test {
@@ -193,10 +194,11 @@ uint8_t* const kOptions[] = {
 }  // namespace
 
 const std::vector<uint8_t>& RecordedLanguages() {
-    static const std::vector<uint8_t> ids = {
-        1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 15, 16, 17, 18, 20,  21,  22,  23, 24, 25,
-        26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 44,  45,  46,  47, 48, 49,
-        50, 55, 56, 65, 67, 69, 75, 76, 77, 83, 86, 87, 91, 96, 97, 99, 103, 108, 110, 120};
+    static const std::vector<uint8_t> ids = [] {
+        std::vector<uint8_t> all;
+        for (const lexano::lang::Entry& e : lexano::lang::kAll) all.push_back(e.id);
+        return all;
+    }();
     return ids;
 }
 

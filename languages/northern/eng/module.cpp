@@ -1,6 +1,7 @@
 // The English module's descriptor. The core builds the perfect forms itself, conjugating
 // "have" with these routines; the preterite, pluperfect and present participle have no
 // English routine and come back empty.
+#include "core/language_list.h"
 #include "languages/northern/eng/c_eng.h"
 #include "languages/northern/eng/taiv_eng.h"
 
@@ -10,7 +11,7 @@ namespace {
 
 lexano::LanguageModule MakeDescriptor() {
     lexano::LanguageModule m;
-    m.id = 20;
+    m.id = lexano::lang::eng;
     m.code = "eng";
     m.ruleCodes = C_eng::Table();
     m.classify = ClassifyVerb;

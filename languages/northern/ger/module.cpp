@@ -2,6 +2,7 @@
 // "haben" or "sein" with these routines; the preterite, the pluperfect and the extra forms
 // have no German routine and come back empty. Index 21 is the present participle, built by
 // BuildGerund.
+#include "core/language_list.h"
 #include "languages/northern/ger/c_ger.h"
 #include "languages/northern/ger/prefix_ger.h"
 #include "languages/northern/ger/taiv_ger.h"
@@ -17,7 +18,7 @@ std::string PrefixCodes(std::string_view verb) {
 
 lexano::LanguageModule MakeDescriptor() {
     lexano::LanguageModule m;
-    m.id = 22;
+    m.id = lexano::lang::ger;
     m.code = "ger";
     m.ruleCodes = C_ger::Table();
     m.classify = ClassifyVerb;

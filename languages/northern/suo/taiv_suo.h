@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/language_list.h"
 #include "core/language_module.h"
 #include "core/verb_record.h"
 
@@ -24,7 +25,7 @@ namespace Taiv_Suo {
 using lexano::TVerbRecord;
 
 // Finnish is language 10 and has no reflexive affix.
-inline constexpr lexano::ModuleWrappers Wrap{10, ""};
+inline constexpr lexano::ModuleWrappers Wrap{lexano::lang::suo, ""};
 
 // ---------------------------------------------------------------- letters and syllables
 // Words inside these helpers are at most 60 characters; longer input is cut to 60, and an

@@ -1,4 +1,5 @@
 // The Spanish module as the core sees it.
+#include "core/language_list.h"
 #include "core/language_module.h"
 #include "languages/romance/esp/c_esp.h"
 #include "languages/romance/esp/taiv_esp.h"
@@ -9,7 +10,7 @@ namespace {
 
 lexano::LanguageModule MakeDescriptor() {
     lexano::LanguageModule m;
-    m.id = 1;
+    m.id = lexano::lang::esp;
     m.code = "esp";
     m.ruleCodes = C_esp::Table();
     m.classify = &ClassifyVerb;
