@@ -1,6 +1,7 @@
 // Unit Prefix: the conjugation type of a verb the database does not know, guessed from its
-// ending, and the separable and inseparable prefix codes of the languages that split verbs
-// (German, Dutch, Afrikaans, Yiddish and language 27).
+// ending, and the separable and inseparable prefix codes of the languages that split verbs.
+// A language's module answers through its descriptor where it has taken its cascade or its
+// prefix lists into its folder; the core keeps the blocks of the others.
 //
 // Everything here is stateless and compares bytes exactly: case-sensitive, accents
 // significant. Text is 8-bit (code page 1252).
