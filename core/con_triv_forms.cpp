@@ -11,6 +11,7 @@
 
 #include "core/con_triv.h"
 #include "core/con_triv_scan.h"
+#include "core/language_module.h"
 
 namespace con_triv {
 
@@ -56,14 +57,6 @@ std::string MarkFields(std::string_view list, int count, Marked marked) {
 
 // ------------------------------------------------------------ joining per language
 
-// The languages whose compound is the auxiliary's form, a blank and the participle.
-constexpr uint8_t kPlainJoinLanguages[] = {1, 2, 7, 12, 13, 16, 20, 21, 25, 26, 28, 119};
-
-bool IsPlainJoinLanguage(uint8_t lang) {
-    return std::find(std::begin(kPlainJoinLanguages), std::end(kPlainJoinLanguages), lang) !=
-           std::end(kPlainJoinLanguages);
-}
-
 // Auxiliary field, a blank, the participle with its "/"; Portuguese marks its 2pl archaic.
 std::string JoinPlain(std::string_view aux, std::string_view participle, bool archaic5) {
     std::string result;
@@ -76,9 +69,9 @@ std::string JoinPlain(std::string_view aux, std::string_view participle, bool ar
     return result;
 }
 
-// French, Italian and Occitan: the participle agrees with the subject after the second
-// auxiliary ("être", "essere", "èsser"), and so does a second list joined after ";".
-enum class Agreement { French, Italian, Occitan };
+// The participle agrees with the subject after the second auxiliary ("être", "essere",
+// "èsser"), and so does a second list joined after ";".
+using lexano::Agreement;
 
 void MarkPlural(std::string& text, Agreement how) {
     if (how == Agreement::Italian) {
@@ -157,9 +150,10 @@ std::string JoinFinnish(std::string_view aux, std::string_view second, std::stri
     return result;
 }
 
-// German, Dutch and Afrikaans: with second "x" the compound infinitive ('gesprochen haben').
+// With second "x" the compound infinitive ('gesprochen haben'), the auxiliary's infinitive
+// told by the ending of its first form.
 std::string JoinGermanic(std::string_view aux, std::string_view second, std::string_view participle,
-                         uint8_t lang) {
+                         const lexano::CompoundJoin& join) {
     std::string_view infinitive;
     if (second == "x") {
         std::string_view first;
@@ -168,12 +162,7 @@ std::string JoinGermanic(std::string_view aux, std::string_view second, std::str
             return first.size() >= tail.size() &&
                    first.compare(first.size() - tail.size(), tail.size(), tail) == 0;
         };
-        if (lang == 22)
-            infinitive = endsWith("sein") ? "sein" : "haben";
-        else if (lang == 24)
-            infinitive = endsWith("zijn") ? "zijn" : "hebben";
-        else
-            infinitive = endsWith("wees") ? "wees" : "hê";
+        infinitive = endsWith(join.secondInfinitive) ? join.secondInfinitive : join.firstInfinitive;
     }
     const std::string part = ReplaceLast(participle, "/", "");
 
@@ -198,6 +187,40 @@ std::string JoinGermanic(std::string_view aux, std::string_view second, std::str
         result.push_back(c);
     }
     return result;
+}
+
+// The joins of the languages whose modules have not taken theirs over yet, one line per
+// language; each language's module takes its line into its descriptor
+// (LanguageModule::compoundJoin).
+namespace awaiting_module {
+using lexano::CompoundJoin;
+using lexano::JoinKind;
+constexpr CompoundJoin kPlain{JoinKind::Plain};
+constexpr CompoundJoin kPortuguese{JoinKind::Plain, Agreement::French, "", "", &OptPorArcaico};
+constexpr CompoundJoin kFrench{JoinKind::Agreeing, Agreement::French};
+constexpr CompoundJoin kItalian{JoinKind::Agreeing, Agreement::Italian};
+constexpr CompoundJoin kOccitan{JoinKind::Agreeing, Agreement::Occitan};
+constexpr CompoundJoin kDutch{JoinKind::Germanic, Agreement::French, "hebben", "zijn"};
+constexpr CompoundJoin kAfrikaans{JoinKind::Germanic, Agreement::French, "hê", "wees"};
+
+struct Line {
+    uint8_t lang;
+    const CompoundJoin* join;
+};
+constexpr Line kJoins[] = {
+    {2, &kPortuguese}, {3, &kFrench}, {4, &kItalian}, {7, &kPlain},      {8, &kOccitan},
+    {12, &kPlain},     {13, &kPlain}, {16, &kPlain},  {21, &kPlain},     {24, &kDutch},
+    {25, &kPlain},     {26, &kPlain}, {28, &kPlain},  {67, &kAfrikaans}, {119, &kPlain},
+};
+}  // namespace awaiting_module
+
+const lexano::CompoundJoin& CompoundJoinOf(uint8_t lang) {
+    static constexpr lexano::CompoundJoin kNone{};
+    const lexano::LanguageModule* module = lexano::FindModule(lang);
+    if (module && module->compoundJoin) return *module->compoundJoin;
+    for (const awaiting_module::Line& line : awaiting_module::kJoins)
+        if (line.lang == lang) return *line.join;
+    return kNone;
 }
 
 // ------------------------------------------------------------ archaic alternatives
@@ -244,24 +267,21 @@ std::string JoinAuxiliaryAndParticiple(std::string_view auxForms, std::string_vi
                                  ? StripMarkers(participle)
                                  : StripMarkers(DropArchaicAlternatives(participle));
 
-    if (IsPlainJoinLanguage(lang)) return JoinPlain(aux, part, lang == 2 && OptPorArcaico);
+    const lexano::CompoundJoin& join = CompoundJoinOf(lang);
     const std::string_view bare = WithoutFinalSlash(part);
-    switch (lang) {
-        case 3:
-            return JoinAgreeing(aux, sec, bare, auxKind, Agreement::French);
-        case 4:
-            return JoinAgreeing(aux, sec, bare, auxKind, Agreement::Italian);
-        case 8:
-            return JoinAgreeing(aux, sec, bare, auxKind, Agreement::Occitan);
-        case 10:
-            return JoinFinnish(aux, sec, bare, mode);
-        case 22:
-        case 24:
-        case 67:
-            return JoinGermanic(aux, sec, part, lang);
-        default:
+    switch (join.kind) {
+        case lexano::JoinKind::None:
             return std::string();
+        case lexano::JoinKind::Plain:
+            return JoinPlain(aux, part, join.archaicSecondPlural && *join.archaicSecondPlural);
+        case lexano::JoinKind::Agreeing:
+            return JoinAgreeing(aux, sec, bare, auxKind, join.agreement);
+        case lexano::JoinKind::Finnish:
+            return JoinFinnish(aux, sec, bare, mode);
+        case lexano::JoinKind::Germanic:
+            return JoinGermanic(aux, sec, part, join);
     }
+    return std::string();
 }
 
 std::string MarkImpersonalPersons(std::string_view rules1, std::string_view rules2,

@@ -13,6 +13,10 @@
 
 #include "core/verb_record.h"
 
+namespace Taivuta {
+struct RoutingProfile;  // core/routing_profile.h
+}
+
 namespace lexano {
 
 // Fills rec (Verb, VerbType, ConjugationClass, StemFlag, Reflexive, AuxChoice, RuleString);
@@ -30,6 +34,73 @@ using GroupVariantByIndexFn = std::string (*)(TVerbRecord rec, int group, int va
 using NumberedParticipleFn = std::string (*)(TVerbRecord rec, uint8_t number);
 // A pronoun entry put into the native-script column (Hindi, Urdu, Tamil).
 using ScriptFn = std::string (*)(std::string_view text);
+
+// The type that a verb's ending shows, for a verb the database lacks: 0 to 255, 0 when no
+// test holds. `verb` is never empty.
+using GuessTypeFn = int (*)(std::string_view verb);
+// The prefix codes the lookup appends to a verb's rule text ("" or "/0c{>p}", "/0d{>p}"
+// items), for a verb whose own rule text has none.
+using PrefixCodesFn = std::string (*)(std::string_view verb);
+
+// One spelling under which the verb database may hold a verb, built in a fixed buffer (the
+// lookup cuts verb and affix to 30 characters, so three parts of 30 always fit).
+class LookupKey {
+public:
+    static constexpr std::size_t kMaxPart = 30;
+
+    void Build(std::string_view a, std::string_view b, std::string_view c = {});
+    bool Present() const { return present_; }
+    bool Matches(std::string_view text) const {
+        return present_ && std::string_view(buffer_, length_) == text;
+    }
+
+private:
+    char buffer_[3 * kMaxPart] = {};
+    std::size_t length_ = 0;
+    bool present_ = false;
+};
+
+// The spellings besides the verb itself under which a language stores reflexive verbs.
+struct LookupKeys {
+    LookupKey first;
+    LookupKey second;
+};
+// Builds the keys of `verb` with the language's reflexive affix (both cut to 30 already).
+using LookupKeysFn = void (*)(std::string_view verb, std::string_view affix, LookupKeys& keys);
+
+// The shared key strategies, for descriptors to point at (core/lookup_keys.cpp).
+// 'lavar' + "se"
+void KeysVerbAffix(std::string_view verb, std::string_view affix, LookupKeys& keys);
+// "se " + 'laver'
+void KeysAffixVerb(std::string_view verb, std::string_view affix, LookupKeys& keys);
+// 'lavare' less its last letter + "si"
+void KeysStemAffix(std::string_view verb, std::string_view affix, LookupKeys& keys);
+// affix + " " + verb
+void KeysAffixBlankVerb(std::string_view verb, std::string_view affix, LookupKeys& keys);
+// affix + verb, and "s'" + verb
+void KeysAffixVerbOrElided(std::string_view verb, std::string_view affix, LookupKeys& keys);
+
+// How the core joins an auxiliary's forms with the main verb's participle (the shared join
+// strategies of con_triv).
+enum class JoinKind : uint8_t {
+    None,      // no compound forms: ""
+    Plain,     // the auxiliary's form, a blank, the participle
+    Agreeing,  // the participle agrees with the subject after the second auxiliary
+    Finnish,   // the plural persons take the plural participle
+    Germanic,  // with second "x" the compound infinitive: participle + auxiliary's infinitive
+};
+enum class Agreement : uint8_t { French, Italian, Occitan };
+
+struct CompoundJoin {
+    JoinKind kind = JoinKind::None;
+    Agreement agreement = Agreement::French;  // Agreeing
+    // Germanic: the compound infinitive takes `secondInfinitive` when the auxiliary's first
+    // form ends in it, else `firstInfinitive` ("sein" / "haben").
+    const char* firstInfinitive = "";
+    const char* secondInfinitive = "";
+    // Plain: when this option is set, the second person plural is marked archaic.
+    const uint8_t* archaicSecondPlural = nullptr;
+};
 
 // Rule-code table: rows[t] is the rule-code string of verb type t (rows[0] = "" for type 0);
 // a type at or above count has no row.
@@ -63,6 +134,15 @@ struct LanguageModule {
     OperationFn dictionaryForm = nullptr;  // Latin infinitive index
     OperationFn presentVariant = nullptr;  // Etruscan present with Variant 1
     ScriptFn pronounScript = nullptr;      // pronoun builder, tense indices 100 to 200
+
+    // The language's own rules beside its operations. Null: the core serves the identifier
+    // from the block it still keeps for a language whose module has not taken it over (an
+    // identifier with no block there has none: no guess, no codes, no keys, no compounds).
+    GuessTypeFn guessType = nullptr;
+    PrefixCodesFn prefixCodes = nullptr;
+    LookupKeysFn lookupKeys = nullptr;
+    const CompoundJoin* compoundJoin = nullptr;
+    const Taivuta::RoutingProfile* routing = nullptr;
 };
 
 struct ModuleTable {
@@ -75,10 +155,12 @@ const ModuleTable& DefaultModules();
 
 // The table the core dispatches through: DefaultModules() unless a test installed its own.
 const ModuleTable& ActiveModules();
-// Test hook: installs `table` (null restores the default). Not thread-safe; tests only.
+// Test hook: installs `table` (null restores the default) and indexes it. Not thread-safe;
+// tests only.
 void SetActiveModules(const ModuleTable* table);
 
-// The module of a language identifier in the active table; null when none.
+// The module of a language identifier in the active table; null when none. A direct index,
+// filled once per table.
 const LanguageModule* FindModule(uint8_t id);
 
 // The four services a module reaches the core through, written once and parameterised by

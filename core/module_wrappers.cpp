@@ -21,7 +21,7 @@ std::string ModuleWrappers::GetPronounEntry(bool alternateRow, uint8_t person) c
 int ModuleWrappers::LookupVerb(uint8_t language, std::string_view verb,
                                ShortString<240>& ruleString) const {
     std::string ruleText;
-    int type = Verb_lexano4::LookupVerb(language, verb.substr(0, 255), reflexive, ruleText, 0);
+    int type = Verb_lexano4::LookupVerb(language, verb.substr(0, 255), reflexive, ruleText);
     ruleString = ruleText;
     return type;
 }

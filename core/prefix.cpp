@@ -6,56 +6,18 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/affix_text.h"
 #include "core/con_triv.h"
+#include "core/language_module.h"
 
 namespace Prefix {
 
 namespace {
 
-struct EndingRule {
-    std::string_view ending;
-    uint8_t type;
-};
-
-// A view of one table of ending rules.
-struct RuleList {
-    const EndingRule* rules;
-    std::size_t count;
-
-    template <std::size_t N>
-    constexpr RuleList(const EndingRule (&table)[N]) : rules(table), count(N) {}
-};
-
-bool EndsWith(std::string_view s, std::string_view ending) {
-    return s.size() >= ending.size() && s.substr(s.size() - ending.size()) == ending;
-}
-
-// The type of the first rule whose ending the verb has; `none` when no rule holds.
-int FirstEnding(RuleList list, std::string_view verb, int none) {
-    for (std::size_t i = 0; i < list.count; ++i)
-        if (EndsWith(verb, list.rules[i].ending)) return list.rules[i].type;
-    return none;
-}
-
-bool IsVowelChar(char c) {
-    return IsVowel(std::string_view(&c, 1));
-}
-
-// The character just in front of an ending the verb has; the verb's first character when the
-// verb is the ending itself.
-char LetterBefore(std::string_view verb, std::string_view ending) {
-    return verb.size() == ending.size() ? verb.front() : verb[verb.size() - ending.size() - 1];
-}
+using lexano::EndsWith;
 
 // ---------------------------------------------------------------- flat cascades
 
-constexpr EndingRule kSpanish[] = {
-    {"entar", 45},  {"ecer", 43},   {"oler", 39},  {"olver", 70}, {"over", 39},  {"oner", 49},
-    {"cribir", 92}, {"enchir", 44}, {"entir", 62}, {"ducir", 51}, {"estir", 44}, {"ervir", 62},
-    {"ertir", 62},  {"edir", 44},   {"irir", 9},   {"erir", 62},  {"llir", 14},  {"quir", 80},
-    {"guir", 82},   {"guar", 76},   {"eñir", 56},  {"uir", 35},   {"cir", 90},   {"car", 89},
-    {"gar", 86},    {"ger", 79},    {"cer", 85},   {"ñir", 14},   {"gir", 81},   {"zar", 78},
-};
 constexpr EndingRule kPortuguese[] = {
     {"guar", 10}, {"guir", 23}, {"guer", 30}, {"quar", 45}, {"ear", 50}, {"cer", 2},
     {"car", 34},  {"gar", 40},  {"ger", 27},  {"zer", 38},  {"cir", 99}, {"zir", 73},
@@ -89,14 +51,6 @@ constexpr EndingRule kGothic[] = {
     {"auan", 121}, {"ujan", 103}, {"jan", 102}, {"nan", 130}, {"ôn", 110}, {"an", 120},
 };
 constexpr EndingRule kSwedish[] = {{"bygga", 2}};
-constexpr EndingRule kGerman[] = {
-    {"fehlen", 19}, {"ieren", 108}, {"chnen", 105}, {"cknen", 105}, {"ffnen", 105}, {"chmen", 105},
-    {"ckmen", 105}, {"ffmen", 105}, {"chsen", 110}, {"schen", 110}, {"ssen", 109},  {"bmen", 105},
-    {"dmen", 105},  {"fmen", 105},  {"gmen", 105},  {"tmen", 105},  {"kmen", 105},  {"bnen", 105},
-    {"dnen", 105},  {"fnen", 105},  {"gnen", 105},  {"tnen", 105},  {"knen", 105},  {"ten", 105},
-    {"den", 105},   {"ren", 4},     {"nen", 4},     {"eln", 106},   {"ern", 107},   {"sen", 110},
-    {"zen", 110},   {"ßen", 110},   {"xen", 110},   {"en", 4},
-};
 constexpr EndingRule kOen[] = {
     {"nnan", 9}, {"llan", 9},  {"ndan", 9}, {"ldan", 9},
     {"rdan", 9}, {"ttan", 10}, {"ian", 1},  {"an", 5},
@@ -129,12 +83,11 @@ struct FlatCascade {
 };
 
 constexpr FlatCascade kFlatCascades[] = {
-    {1, kSpanish, 0},  {2, kPortuguese, 0}, {3, kFrench, 0},     {4, kItalian, 0},
-    {6, kGalician, 0}, {8, kOccitan, 0},    {9, kLatin, 0},      {11, kSet, 0},
-    {15, kGothic, 0},  {21, kSwedish, 0},   {22, kGerman, 0},    {23, kOen, 0},
-    {26, kDanish, 0},  {27, kMge, 0},       {29, kWelsh, 1},     {55, kOoc, 0},
-    {56, kRomansh, 0}, {65, kRmy, 0},       {67, kAfrikaans, 0}, {73, kLanguage73, 0},
-    {75, kFaroese, 0},
+    {2, kPortuguese, 0}, {3, kFrench, 0},      {4, kItalian, 0},  {6, kGalician, 0},
+    {8, kOccitan, 0},    {9, kLatin, 0},       {11, kSet, 0},     {15, kGothic, 0},
+    {21, kSwedish, 0},   {23, kOen, 0},        {26, kDanish, 0},  {27, kMge, 0},
+    {29, kWelsh, 1},     {55, kOoc, 0},        {56, kRomansh, 0}, {65, kRmy, 0},
+    {67, kAfrikaans, 0}, {73, kLanguage73, 0}, {75, kFaroese, 0},
 };
 
 // ---------------------------------------------------------------- Catalan
@@ -151,23 +104,6 @@ int GuessCatalan(std::string_view verb) {
     if (EndsWith(verb, "ir") && IsVowelChar(LetterBefore(verb, "ir"))) return 91;
     if (EndsWith(verb, "ar")) return 13;
     return FirstEnding(kCatalanLast, verb, 0);
-}
-
-// ---------------------------------------------------------------- English
-
-constexpr EndingRule kEnglishFirst[] = {
-    {"ie", 9}, {"ch", 98}, {"sh", 98}, {"ss", 98}, {"z", 98},
-    {"x", 98}, {"s", 98},  {"o", 98},  {"e", 1},
-};
-
-int GuessEnglish(std::string_view verb) {
-    if (int type = FirstEnding(kEnglishFirst, verb, 0)) return type;
-    if (EndsWith(verb, "y") && IsVowelChar(LetterBefore(verb, "y"))) return 2;
-    if (IsVowelChar(verb.back())) return verb.size() == 1 ? 0 : 3;
-    if (EndsWith(verb, "w")) return 2;
-    // One vowel, standing just before the last consonant: the consonant doubles ('stop').
-    if (CountVowels(verb) == 1 && verb.size() >= 2 && IsVowelChar(verb[verb.size() - 2])) return 10;
-    return 2;
 }
 
 // ---------------------------------------------------------------- Dutch
@@ -268,9 +204,44 @@ int GuessIrish(std::string_view verb) {
     return EndsInSlenderVowel(verb) ? 2 : 1;
 }
 
+// The guesses of the languages whose modules have not taken theirs over yet; each
+// language's module takes its cascade into its folder (LanguageModule::guessType).
+int AwaitingModuleGuess(int lang, std::string_view verb) {
+    for (const FlatCascade& cascade : kFlatCascades)
+        if (cascade.lang == lang) return FirstEnding(cascade.rules, verb, cascade.none);
+    switch (lang) {
+        case 7:
+            return GuessCatalan(verb);
+        case 24:
+            return GuessDutch(verb);
+        case 25:
+            return GuessNorwegian(verb);
+        case 28:
+            return GuessIcelandic(verb);
+        case 30:
+            return GuessIrish(verb);
+        default:
+            return 0;
+    }
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- helpers
+
+int FirstEnding(RuleList list, std::string_view verb, int none) {
+    for (std::size_t i = 0; i < list.count; ++i)
+        if (EndsWith(verb, list.rules[i].ending)) return list.rules[i].type;
+    return none;
+}
+
+bool IsVowelChar(char c) {
+    return IsVowel(std::string_view(&c, 1));
+}
+
+char LetterBefore(std::string_view verb, std::string_view ending) {
+    return verb.size() == ending.size() ? verb.front() : verb[verb.size() - ending.size() - 1];
+}
 
 std::string EndingOf(std::string_view s, int n) {
     return con_triv::LastChars(s, n);
@@ -304,24 +275,9 @@ bool EndsInSlenderVowel(std::string_view s) {
 int GuessVerbType(int lang, std::string_view verb) {
     // No ending to read: nothing to guess, even where a language has a default type.
     if (verb.empty()) return 0;
-    for (const FlatCascade& cascade : kFlatCascades)
-        if (cascade.lang == lang) return FirstEnding(cascade.rules, verb, cascade.none);
-    switch (lang) {
-        case 7:
-            return GuessCatalan(verb);
-        case 20:
-            return GuessEnglish(verb);
-        case 24:
-            return GuessDutch(verb);
-        case 25:
-            return GuessNorwegian(verb);
-        case 28:
-            return GuessIcelandic(verb);
-        case 30:
-            return GuessIrish(verb);
-        default:
-            return 0;
-    }
+    const lexano::LanguageModule* module = lexano::FindModule(static_cast<uint8_t>(lang));
+    if (module && module->guessType) return module->guessType(verb);
+    return AwaitingModuleGuess(lang, verb);
 }
 
 }  // namespace Prefix

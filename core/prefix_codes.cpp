@@ -3,109 +3,12 @@
 #include <cstddef>
 #include <iterator>
 
+#include "core/affix_text.h"
 #include "core/prefix.h"
 
 namespace Prefix {
 
 namespace {
-
-struct PrefixList {
-    const std::string_view* separable;
-    std::size_t separableCount;
-    const std::string_view* inseparable;
-    std::size_t inseparableCount;
-    // Two-level lists look once more at the rest after a separable prefix.
-    bool twoLevel;
-
-    template <std::size_t S, std::size_t I>
-    constexpr PrefixList(const std::string_view (&sep)[S], const std::string_view (&insep)[I],
-                         bool twoLevels)
-        : separable(sep),
-          separableCount(S),
-          inseparable(insep),
-          inseparableCount(I),
-          twoLevel(twoLevels) {}
-    constexpr PrefixList(const std::string_view* sep, std::size_t sepCount,
-                         const std::string_view* insep, std::size_t insepCount, bool twoLevels)
-        : separable(sep),
-          separableCount(sepCount),
-          inseparable(insep),
-          inseparableCount(insepCount),
-          twoLevel(twoLevels) {}
-};
-
-constexpr std::string_view kGerSeparable[] = {
-    "ab",
-    "an",
-    "aneinander",
-    "auf",
-    "aufeinander",
-    "aus",
-    "auseinander",
-    "beieinander",
-    "beisammen",
-    "dabei",
-    "dagegen",
-    "daher",
-    "dahin",
-    "daneben",
-    "darunter",
-    "darüber",
-    "dazwischen",
-    "durch",
-    "durcheinander",
-    "ein",
-    "empor",
-    "entgegen",
-    "entlang",
-    "entzwei",
-    "fertig",
-    "fest",
-    "fort",
-    "frei",
-    "gegenüber",
-    "heilig",
-    "herab",
-    "heran",
-    "herauf",
-    "heraus",
-    "herein",
-    "hernieder",
-    "herum",
-    "herunter",
-    "herüber",
-    "hervor",
-    "hinauf",
-    "hinaus",
-    "hindurch",
-    "hinein",
-    "hintenüber",
-    "hintereinander",
-    "hinterher",
-    "hinunter",
-    "hinüber",
-    "los",
-    "nebenher",
-    "raus",
-    "rein",
-    "rüber",
-    "untereinander",
-    "voraus",
-    "vorbei",
-    "vorwärts",
-    "vorüber",
-    "weg",
-    "weiter",
-    "wieder",
-    "zurecht",
-    "zurück",
-    "zusammen",
-    "übereinander",
-};
-constexpr std::string_view kGerInseparable[] = {
-    "be", "ent", "er", "ge", "miß", "ver", "wider", "zer",
-};
-static_assert(std::size(kGerSeparable) + std::size(kGerInseparable) == 74);
 
 constexpr std::string_view kNedSeparable[] = {
     "aan",   "achter", "af",  "bij",    "door", "gelijk", "in",      "los",  "mee",
@@ -140,27 +43,23 @@ static_assert(std::size(kYidSeparable) + std::size(kYidInseparable) == 39);
 
 constexpr std::string_view kMgeInseparable[] = {"be", "emp", "ge", "ver"};
 
-constexpr PrefixList kGer{kGerSeparable, kGerInseparable, true};
 constexpr PrefixList kNed{kNedSeparable, kNedInseparable, false};
 constexpr PrefixList kAfr{kAfrSeparable, kAfrInseparable, true};
 constexpr PrefixList kYid{kYidSeparable, kYidInseparable, true};
 constexpr PrefixList kMge{nullptr, 0, kMgeInseparable, std::size(kMgeInseparable), false};
 
-bool BeginsWith(std::string_view s, std::string_view prefix) {
-    return s.size() >= prefix.size() && s.substr(0, prefix.size()) == prefix;
-}
-
 // The longest listed prefix the verb begins with ("" when none); `separable` tells its kind.
 std::string_view LongestPrefix(const PrefixList& list, std::string_view verb, bool& separable) {
     std::string_view best;
     for (std::size_t i = 0; i < list.separableCount; ++i) {
-        if (list.separable[i].size() > best.size() && BeginsWith(verb, list.separable[i])) {
+        if (list.separable[i].size() > best.size() && lexano::StartsWith(verb, list.separable[i])) {
             best = list.separable[i];
             separable = true;
         }
     }
     for (std::size_t i = 0; i < list.inseparableCount; ++i) {
-        if (list.inseparable[i].size() > best.size() && BeginsWith(verb, list.inseparable[i])) {
+        if (list.inseparable[i].size() > best.size() &&
+            lexano::StartsWith(verb, list.inseparable[i])) {
             best = list.inseparable[i];
             separable = false;
         }
@@ -174,7 +73,9 @@ void AppendItem(std::string& codes, bool separable, std::string_view prefix) {
     codes += '}';
 }
 
-std::string Codes(const PrefixList& list, bool second, std::string_view verb) {
+}  // namespace
+
+std::string PrefixCodes(const PrefixList& list, bool second, std::string_view verb) {
     std::string codes;
     bool separable = false;
     const std::string_view prefix = LongestPrefix(list, verb, separable);
@@ -190,22 +91,34 @@ std::string Codes(const PrefixList& list, bool second, std::string_view verb) {
     return codes;
 }
 
-}  // namespace
-
-std::string PrefixCodesGer(bool second, std::string_view verb) {
-    return Codes(kGer, second, verb);
+// The blocks of the languages whose modules have not taken them over yet; each language's
+// module takes its list into its folder and its descriptor (LanguageModule::prefixCodes).
+std::string AwaitingModulePrefixCodes(int lang, std::string_view verb) {
+    switch (lang) {
+        case 24:
+            return PrefixCodesNed(verb);
+        case 27:
+            return PrefixCodesMge(verb);
+        case 67:
+            return PrefixCodesAfr(false, verb);
+        case 96:
+            return PrefixCodesYid(false, verb);
+        default:
+            return std::string();
+    }
 }
+
 std::string PrefixCodesNed(std::string_view verb) {
-    return Codes(kNed, false, verb);
+    return PrefixCodes(kNed, false, verb);
 }
 std::string PrefixCodesMge(std::string_view verb) {
-    return Codes(kMge, false, verb);
+    return PrefixCodes(kMge, false, verb);
 }
 std::string PrefixCodesAfr(bool second, std::string_view verb) {
-    return Codes(kAfr, second, verb);
+    return PrefixCodes(kAfr, second, verb);
 }
 std::string PrefixCodesYid(bool second, std::string_view verb) {
-    return Codes(kYid, second, verb);
+    return PrefixCodes(kYid, second, verb);
 }
 
 }  // namespace Prefix

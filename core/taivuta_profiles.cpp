@@ -1,93 +1,21 @@
-// The routing profiles: for every language identifier, how each dispatcher serves it, its
-// auxiliary, its own tense-index routes and its pronoun rule. The languages are listed per
-// dispatcher and per kind, so that all the languages one kind serves stand together.
+// The routing profiles of the languages whose modules have not taken theirs over: one block
+// per language identifier. A module that takes over its language moves its block into its
+// folder and points its descriptor at it (LanguageModule::routing); ProfileOf then answers
+// from the descriptor.
 #include <array>
-#include <initializer_list>
 
 #include "core/con_triv.h"
+#include "core/language_list.h"
 #include "core/taivuta_internal.h"
 
 namespace Taivuta {
 
 namespace {
 
-// Language identifiers by module code; 13, 14, 70, 72 to 74 and 119 have layouts or an
-// auxiliary but no module.
-namespace lang {
-constexpr uint8_t esp = 1, por = 2, fra = 3, ita = 4, rom = 5, gal = 6, cat = 7, occ = 8, lat = 9,
-                  suo = 10, set = 11, sar = 12, got = 15, ast = 16, ono = 17, osw = 18, eng = 20,
-                  sve = 21, ger = 22, oen = 23, ned = 24, nor = 25, dan = 26, mge = 27, ice = 28,
-                  wel = 29, ire = 30, tur = 31, cab = 32, hai = 33, stl = 34, mrt = 35, pap = 36,
-                  pcb = 37, pcp = 38, pcc = 39, fcj = 40, dcs = 41, vla = 44, swa = 45, jiw = 46,
-                  hin = 47, sho = 48, urd = 49, tam = 50, ooc = 55, rha = 56, rmy = 65, afr = 67,
-                  wol = 69, far = 75, tag = 76, nyn = 77, osc = 83, jam = 86, rsw = 87, etr = 91,
-                  yid = 96, pie = 97, hau = 99, alb = 103, lin = 108, hit = 110, mon = 120;
-}  // namespace lang
-
-constexpr std::size_t kLastLanguage = 120;
+constexpr std::size_t kLastLanguage = lexano::lang::kLast;
 using ProfileTable = std::array<RoutingProfile, kLastLanguage + 1>;
-using Ids = std::initializer_list<uint8_t>;
-
-template <typename T>
-void Assign(ProfileTable& t, T RoutingProfile::*field, T value, Ids ids) {
-    for (uint8_t id : ids) t[id].*field = value;
-}
 
 // ---------------------------------------------------------------- tense-index routes
-
-constexpr IndexRoute Dispatch(uint16_t index, Op op, uint8_t compound, uint8_t variant) {
-    IndexRoute r;
-    r.first = r.last = index;
-    r.route = Route::Dispatch;
-    r.op = op;
-    r.compound = compound;
-    r.variant = variant;
-    return r;
-}
-
-constexpr IndexRoute Forced(uint16_t index, uint8_t compound, uint8_t variant, uint8_t& option,
-                            uint8_t value) {
-    IndexRoute r = Dispatch(index, Op::Past, compound, variant);
-    r.option = &option;
-    r.optionValue = value;
-    return r;
-}
-
-constexpr IndexRoute Ranged(uint16_t first, uint16_t last, Route route, uint16_t offset,
-                            bool setCompound = false) {
-    IndexRoute r;
-    r.first = first;
-    r.last = last;
-    r.route = route;
-    r.offset = offset;
-    r.setCompound = setCompound;
-    return r;
-}
-
-constexpr IndexRoute Extra(uint16_t index, uint8_t field, uint8_t* option, const ExtraStep* steps,
-                           uint8_t count) {
-    IndexRoute r;
-    r.first = r.last = index;
-    r.route = Route::ExtraFormFields;
-    r.field = field;
-    r.option = option;
-    r.steps = steps;
-    r.stepCount = count;
-    return r;
-}
-
-constexpr ExtraStep kPlainStep[] = {{0, 0}};
-constexpr ExtraStep kInfinitive2Steps[] = {{0, 2}, {0, 7}, {1, 2}};
-constexpr ExtraStep kInfinitive3Steps[] = {{0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6}, {0, 7}, {1, 7}};
-constexpr ExtraStep kInfinitive4Steps[] = {{0, 1}, {0, 8}};
-
-// The subjunctive imperfect in its two spellings, simple and compound.
-constexpr IndexRoute kSpanishRoutes[] = {
-    Forced(25, 0, 1, con_triv::OptEspSubjImperfecto, 0),
-    Forced(26, 0, 1, con_triv::OptEspSubjImperfecto, 3),
-    Forced(27, 1, 1, con_triv::OptEspSubjImperfecto, 0),
-    Forced(28, 1, 1, con_triv::OptEspSubjImperfecto, 3),
-};
 
 constexpr IndexRoute kPortugueseRoutes[] = {
     Dispatch(10, Op::Preterite, 1, 0),
@@ -95,18 +23,6 @@ constexpr IndexRoute kPortugueseRoutes[] = {
     Dispatch(19, Op::Pluperfect, 1, 0),
     Dispatch(28, Op::ExtraForms, 1, 0),
 };
-
-// A route of one index that builds its fields from an operation and literals.
-constexpr IndexRoute Composed(uint16_t index, Route route, Op op, uint8_t variant, const char* text,
-                              const char* text2 = "", uint8_t drop = 0, uint8_t dropReflexive = 0) {
-    IndexRoute r = Dispatch(index, op, 0, variant);
-    r.route = route;
-    r.text = text;
-    r.text2 = text2;
-    r.drop = drop;
-    r.dropReflexive = dropReflexive;
-    return r;
-}
 
 // The future with "o", the future perfect, and the popular future whose infinitive loses
 // its particle "a " (and a reflexive "se " before it).
@@ -117,40 +33,11 @@ constexpr IndexRoute kRomanianRoutes[] = {
     Composed(27, Route::ListWithInfinitive, Op::Infinitive, 0, "oi/îi/a/om/îTi/or/", "", 2, 3),
 };
 
-// A route of one index with no operation of its own.
-constexpr IndexRoute Single(uint16_t index, Route route) {
-    IndexRoute r;
-    r.first = r.last = index;
-    r.route = route;
-    return r;
-}
-
-constexpr IndexRoute InfinitiveRange(uint16_t first, uint16_t last) {
-    IndexRoute r = Dispatch(first, Op::Infinitive, 0, 0);
-    r.last = last;
-    return r;
-}
-
 constexpr IndexRoute kLatinRoutes[] = {
     Dispatch(19, Op::Pluperfect, 1, 0), Single(20, Route::DictionaryForm),
     Dispatch(24, Op::Preterite, 0, 1),  Dispatch(25, Op::Pluperfect, 0, 1),
     Dispatch(26, Op::Preterite, 1, 1),  Dispatch(27, Op::Pluperfect, 1, 1),
     Dispatch(28, Op::Imperative, 1, 0), InfinitiveRange(33, 244),
-};
-
-// Passive forms by Variant; the infinitive forms one field per option value.
-constexpr IndexRoute kFinnishRoutes[] = {
-    Dispatch(4, Op::Conditional, 0, 1),
-    Dispatch(9, Op::Imperative, 0, 1),
-    Dispatch(14, Op::Conditional, 1, 1),
-    Dispatch(19, Op::ExtraForms, 0, 1),
-    Single(22, Route::NumberedParticiples),
-    Dispatch(24, Op::Imperative, 1, 0),
-    Dispatch(25, Op::Imperative, 1, 1),
-    Extra(26, 2, &con_triv::OptSuoInfinitive2, kInfinitive2Steps, 3),
-    Extra(27, 3, &con_triv::OptSuoInfinitive3, kInfinitive3Steps, 7),
-    Extra(28, 4, &con_triv::OptSuoInfinitive4, kInfinitive4Steps, 2),
-    Extra(29, 5, nullptr, kPlainStep, 1),
 };
 
 constexpr IndexRoute kSetRoutes[] = {
@@ -184,253 +71,1268 @@ constexpr IndexRoute kPieRoutes[] = {Ranged(101, 104, Route::ByNumber, 100),
 constexpr IndexRoute kAlbanianRoutes[] = {Ranged(100, 112, Route::ByNumber, 100)};
 constexpr IndexRoute kHittiteRoutes[] = {Ranged(100, 111, Route::ByNumberMarked, 100)};
 
-template <std::size_t N>
-void Routes(ProfileTable& t, uint8_t id, const IndexRoute (&routes)[N]) {
-    t[id].routes = routes;
-    t[id].routeCount = N;
+// ---------------------------------------------------------------- one block per language
+
+namespace awaiting_module {
+
+// 2 por (Portuguese)
+RoutingProfile Profile_por() {
+    RoutingProfile p;
+    p.hasData = true;
+    p.present = PresentKind::SimpleOnly;
+    p.past = PastKind::PreteriteVariantCore;
+    p.preterite = PreteriteKind::PresentOfAuxiliary;
+    p.future = FutureKind::PreteriteVariant;
+    p.conditional = ConditionalKind::FutureNoVariant;
+    p.pluperfect = PluperfectKind::PreteriteJoin;
+    p.imperative = ImperativeKind::Simple;
+    p.infinitive = InfinitiveKind::CoreCompound;
+    p.gerundRoutine = true;
+    p.pastParticiple = PastParticipleKind::Routine;
+    p.extraForms = ExtraKind::Join;
+    p.auxiliary = "ter";
+    p.loadAuxiliary = LoadKind::OptionChoice;
+    p.auxiliaryOption = &con_triv::OptPorAuxiliarTer;
+    p.auxiliaryAlternative = "haver";
+    p.pronouns = PronounRule::ShownUnlessReflexive;
+    p.pronounShow = &con_triv::OptPorShowPronoun;
+    SetRoutes(p, kPortugueseRoutes);
+    return p;
 }
 
-// ---------------------------------------------------------------- the table
+// 3 fra (French)
+RoutingProfile Profile_fra() {
+    RoutingProfile p;
+    p.hasData = true;
+    p.present = PresentKind::CoreCompound;
+    p.past = PastKind::PreteriteVariantCore;
+    p.preterite = PreteriteKind::SubTenseCore;
+    p.future = FutureKind::NoVariant;
+    p.futurePrepares = false;
+    p.futureCompletion = Completion::FreshCompound;
+    p.conditional = ConditionalKind::FutureNoVariant;
+    p.conditionalPrepares = false;
+    p.conditionalCompletion = Completion::FreshCompound;
+    p.imperative = ImperativeKind::Simple;
+    p.infinitive = InfinitiveKind::CoreCompound;
+    p.presentParticiplePrepares = false;
+    p.presentParticipleRoutine = true;
+    p.presentParticipleCompletion = Completion::FreshCompound;
+    p.pastParticiple = PastParticipleKind::Routine;
+    p.extraForms = ExtraKind::Clear;
+    p.auxiliary = "avoir/être/";
+    p.loadAuxiliary = LoadKind::FieldKeepStemFlag;
+    p.pronouns = PronounRule::Elision;
+    return p;
+}
+
+// 4 ita (Italian)
+RoutingProfile Profile_ita() {
+    RoutingProfile p;
+    p.hasData = true;
+    p.present = PresentKind::CoreCompound;
+    p.past = PastKind::PreteriteVariantCore;
+    p.preterite = PreteriteKind::SubTenseCore;
+    p.future = FutureKind::NoVariant;
+    p.futurePrepares = false;
+    p.futureCompletion = Completion::FreshCompound;
+    p.conditional = ConditionalKind::FutureNoVariant;
+    p.conditionalPrepares = false;
+    p.conditionalCompletion = Completion::FreshCompound;
+    p.imperative = ImperativeKind::Simple;
+    p.infinitive = InfinitiveKind::CoreCompound;
+    p.gerundPrepares = false;
+    p.gerundRoutine = true;
+    p.gerundCompletion = Completion::FreshCompound;
+    p.presentParticiplePrepares = false;
+    p.presentParticipleRoutine = true;
+    p.presentParticipleCompletion = Completion::FreshCompound;
+    p.pastParticiple = PastParticipleKind::Routine;
+    p.extraForms = ExtraKind::Clear;
+    p.auxiliary = "avere/essere/";
+    p.loadAuxiliary = LoadKind::Field;
+    return p;
+}
+
+// 5 rom (Romanian)
+RoutingProfile Profile_rom() {
+    RoutingProfile p;
+    p.hasData = true;
+    p.present = PresentKind::FlagsPassed;
+    p.past = PastKind::FlagsPassed;
+    p.preterite = PreteriteKind::SimpleNoFlags;
+    p.future = FutureKind::NoVariant;
+    p.futurePrepares = false;
+    p.futureCompletion = Completion::None;
+    p.conditional = ConditionalKind::FutureNoVariant;
+    p.conditionalPrepares = false;
+    p.conditionalCompletion = Completion::None;
+    p.imperative = ImperativeKind::Simple;
+    p.infinitive = InfinitiveKind::FlagsPassed;
+    p.gerundRoutine = true;
+    p.pastParticiple = PastParticipleKind::Routine;
+    p.extraForms = ExtraKind::Clear;
+    p.auxiliary = "avea";
+    p.loadAuxiliary = LoadKind::WholeEntry;
+    SetRoutes(p, kRomanianRoutes);
+    return p;
+}
+
+// 6 gal (Galician)
+RoutingProfile Profile_gal() {
+    RoutingProfile p;
+    p.hasData = true;
+    p.present = PresentKind::SimpleOnly;
+    p.past = PastKind::PreteriteVariantSimple;
+    p.preterite = PreteriteKind::SubTenseSimple;
+    p.future = FutureKind::PreteriteVariantSimple;
+    p.conditional = ConditionalKind::FutureSimple;
+    p.pluperfect = PluperfectKind::PreteriteSimple;
+    p.imperative = ImperativeKind::Simple;
+    p.infinitive = InfinitiveKind::SimpleOnly;
+    p.gerundRoutine = true;
+    p.pastParticiple = PastParticipleKind::Routine;
+    p.extraForms = ExtraKind::Marked;
+    p.auxiliary = "haber";
+    p.loadAuxiliary = LoadKind::WholeEntry;
+    return p;
+}
+
+// 7 cat (Catalan)
+RoutingProfile Profile_cat() {
+    RoutingProfile p;
+    p.hasData = true;
+    p.present = PresentKind::CoreCompound;
+    p.past = PastKind::PreteriteVariantCore;
+    p.preterite = PreteriteKind::SubTenseJoin;
+    p.future = FutureKind::NoVariant;
+    p.conditional = ConditionalKind::FutureNoVariant;
+    p.imperative = ImperativeKind::Simple;
+    p.infinitive = InfinitiveKind::CoreCompound;
+    p.presentParticipleRoutine = true;
+    p.pastParticiple = PastParticipleKind::Routine;
+    p.extraForms = ExtraKind::Clear;
+    p.auxiliary = "haver";
+    p.loadAuxiliary = LoadKind::WholeEntry;
+    return p;
+}
+
+// 8 occ (Occitan)
+RoutingProfile Profile_occ() {
+    RoutingProfile p;
+    p.hasData = true;
+    p.present = PresentKind::CoreCompound;
+    p.past = PastKind::PreteriteVariantCore;
+    p.preterite = PreteriteKind::SubTenseJoin;
+    p.future = FutureKind::NoVariant;
+    p.conditional = ConditionalKind::FutureNoVariant;
+    p.imperative = ImperativeKind::Simple;
+    p.infinitive = InfinitiveKind::CoreCompound;
+    p.gerundRoutine = true;
+    p.pastParticiple = PastParticipleKind::Routine;
+    p.extraForms = ExtraKind::Clear;
+    p.auxiliary = "aver/èsser/";
+    p.loadAuxiliary = LoadKind::FieldKeepStemFlag;
+    return p;
+}
+
+// 9 lat (Latin)
+RoutingProfile Profile_lat() {
+    RoutingProfile p;
+    p.hasData = true;
+    p.present = PresentKind::FlagsPassed;
+    p.past = PastKind::FlagsPassed;
+    p.preterite = PreteriteKind::FlagsPassed;
+    p.future = FutureKind::FlagsPassed;
+    p.futureCompletion = Completion::None;
+    p.pluperfect = PluperfectKind::FlagsPassed;
+    p.imperative = ImperativeKind::OwnMarking;
+    p.infinitive = InfinitiveKind::FlagsPassed;
+    p.gerundRoutine = true;
+    p.presentParticiplePrepares = false;
+    p.presentParticipleRoutine = true;
+    p.presentParticipleCompletion = Completion::None;
+    p.pastParticiple = PastParticipleKind::Routine;
+    p.extraForms = ExtraKind::Clear;
+    p.auxiliary = "essere";
+    p.pronouns = PronounRule::ShownByOption;
+    p.pronounShow = &con_triv::OptLatShowPronoun;
+    SetRoutes(p, kLatinRoutes);
+    return p;
+}
+
+// 11 set (Language 11 (set))
+RoutingProfile Profile_set() {
+    RoutingProfile p;
+    p.hasData = true;
+    p.present = PresentKind::SimpleOnly;
+    p.past = PastKind::SimpleOnly;
+    p.infinitive = InfinitiveKind::SimpleOnly;
+    p.pastParticiple = PastParticipleKind::ExtraFormsField;
+    p.extraForms = ExtraKind::SimpleOnly;
+    p.auxiliary = "olõma";
+    p.loadAuxiliary = LoadKind::WholeEntry;
+    p.pronouns = PronounRule::ParticipleLabels;
+    SetRoutes(p, kSetRoutes);
+    return p;
+}
+
+// 12 sar (Language 12 (sar))
+RoutingProfile Profile_sar() {
+    RoutingProfile p;
+    p.hasData = true;
+    p.present = PresentKind::CoreCompound;
+    p.past = PastKind::CoreCompound;
+    p.preterite = PreteriteKind::SimpleOnly;
+    p.future = FutureKind::FlagsPassed;
+    p.futurePrepares = false;
+    p.futureCompletion = Completion::None;
+    p.conditional = ConditionalKind::FutureNoVariant;
+    p.conditionalPrepares = false;
+    p.conditionalCompletion = Completion::None;
+    p.imperative = ImperativeKind::Simple;
+    p.infinitive = InfinitiveKind::CoreCompound;
+    p.gerundRoutine = true;
+    p.pastParticiple = PastParticipleKind::Routine;
+    p.extraForms = ExtraKind::Clear;
+    p.auxiliary = "aere/essere/";
+    p.loadAuxiliary = LoadKind::FieldKeepStemFlag;
+    return p;
+}
+
+// 13: an auxiliary or layout, no verb data
+RoutingProfile Profile13() {
+    RoutingProfile p;
+    p.extraForms = ExtraKind::Clear;
+    p.auxiliary = "haber";
+    p.loadAuxiliary = LoadKind::WholeEntry;
+    return p;
+}
+
+// 14: an auxiliary or layout, no verb data
+RoutingProfile Profile14() {
+    RoutingProfile p;
+    p.extraForms = ExtraKind::Clear;
+    p.auxiliary = "esti";
+    p.loadAuxiliary = LoadKind::WholeEntry;
+    return p;
+}
+
+// 15 got (Gothic)
+RoutingProfile Profile_got() {
+    RoutingProfile p;
+    p.hasData = true;
+    p.present = PresentKind::FlagsPassed;
+    p.past = PastKind::SimpleOnly;
+    p.future = FutureKind::FlagsPassed;
+    p.futurePrepares = false;
+    p.futureCompletion = Completion::None;
+    p.imperative = ImperativeKind::Simple;
+    p.infinitive = InfinitiveKind::SimpleOnly;
+    p.presentParticipleRoutine = true;
+    p.pastParticiple = PastParticipleKind::Routine;
+    p.extraForms = ExtraKind::Clear;
+    p.auxiliary = "wisan";
+    p.loadAuxiliary = LoadKind::WholeEntry;
+    p.pronouns = PronounRule::FillBelow20;
+    p.pronounCount = uint8_t{8};
+    return p;
+}
+
+// 16 ast (Language 16 (ast))
+RoutingProfile Profile_ast() {
+    RoutingProfile p;
+    p.hasData = true;
+    p.present = PresentKind::CoreCompound;
+    p.past = PastKind::CoreCompound;
+    p.preterite = PreteriteKind::AuxiliaryJoin;
+    p.future = FutureKind::NoVariant;
+    p.conditional = ConditionalKind::FutureNoVariant;
+    p.pluperfect = PluperfectKind::SimpleNoFlags;
+    p.imperative = ImperativeKind::Simple;
+    p.infinitive = InfinitiveKind::CoreCompound;
+    p.gerundRoutine = true;
+    p.pastParticiple = PastParticipleKind::Routine;
+    p.extraForms = ExtraKind::Clear;
+    p.auxiliary = "tener";
+    p.loadAuxiliary = LoadKind::WholeEntry;
+    return p;
+}
+
+// 17 ono (Old Norse)
+RoutingProfile Profile_ono() {
+    RoutingProfile p;
+    p.hasData = true;
+    p.longVerbText = true;
+    p.present = PresentKind::SimpleOnly;
+    p.past = PastKind::SimpleOnly;
+    p.futurePrepares = false;
+    p.futureCompletion = Completion::None;
+    p.conditionalPrepares = false;
+    p.conditionalCompletion = Completion::None;
+    p.imperative = ImperativeKind::Simple;
+    p.infinitive = InfinitiveKind::SimpleOnly;
+    p.gerundPrepares = false;
+    p.gerundRoutine = true;
+    p.gerundCompletion = Completion::None;
+    p.presentParticiplePrepares = false;
+    p.presentParticipleCompletion = Completion::None;
+    p.pastParticiple = PastParticipleKind::Routine;
+    p.extraForms = ExtraKind::Clear;
+    p.loadAuxiliary = LoadKind::WholeEntry;
+    return p;
+}
+
+// 18 osw (Language 18 (osw))
+RoutingProfile Profile_osw() {
+    RoutingProfile p;
+    p.hasData = true;
+    p.present = PresentKind::SimpleOnly;
+    p.past = PastKind::SimpleOnly;
+    p.futureCompletion = Completion::None;
+    p.imperative = ImperativeKind::Simple;
+    p.infinitive = InfinitiveKind::SimpleOnly;
+    p.presentParticipleRoutine = true;
+    p.pastParticiple = PastParticipleKind::Routine;
+    p.extraForms = ExtraKind::Clear;
+    p.loadAuxiliary = LoadKind::WholeEntry;
+    p.pronouns = PronounRule::ClearAt9;
+    return p;
+}
+
+// 21 sve (Swedish)
+RoutingProfile Profile_sve() {
+    RoutingProfile p;
+    p.hasData = true;
+    p.present = PresentKind::CoreCompoundArchaic;
+    p.past = PastKind::CoreCompoundArchaic;
+    p.future = FutureKind::NoVariant;
+    p.conditional = ConditionalKind::FutureNoVariant;
+    p.imperative = ImperativeKind::Simple;
+    p.infinitive = InfinitiveKind::CoreCompound;
+    p.gerundRoutine = true;
+    p.pastParticiple = PastParticipleKind::Routine;
+    p.extraForms = ExtraKind::Clear;
+    p.archaicPresentOption = &con_triv::OptSveKonjunktiv;
+    p.auxiliary = "ha";
+    p.loadAuxiliary = LoadKind::WholeEntryPlain;
+    p.pronouns = PronounRule::SecondPluralByOption;
+    p.pronounVariant = &con_triv::OptSveGamlaFormer;
+    return p;
+}
+
+// 23 oen (Language 23 (oen))
+RoutingProfile Profile_oen() {
+    RoutingProfile p;
+    p.hasData = true;
+    p.present = PresentKind::SimpleOnly;
+    p.past = PastKind::SimpleOnly;
+    p.imperative = ImperativeKind::Simple;
+    p.infinitive = InfinitiveKind::SimpleOnly;
+    p.presentParticipleRoutine = true;
+    p.pastParticiple = PastParticipleKind::Routine;
+    p.extraForms = ExtraKind::Clear;
+    p.auxiliary = "haban";
+    p.loadAuxiliary = LoadKind::WholeEntry;
+    return p;
+}
+
+// 24 ned (Dutch)
+RoutingProfile Profile_ned() {
+    RoutingProfile p;
+    p.hasData = true;
+    p.present = PresentKind::CoreCompound;
+    p.past = PastKind::NoVariantCore;
+    p.future = FutureKind::NoVariant;
+    p.futureCompletion = Completion::JoinInfinitive;
+    p.conditional = ConditionalKind::FutureNoVariant;
+    p.conditionalCompletion = Completion::JoinInfinitive;
+    p.imperative = ImperativeKind::Simple;
+    p.infinitive = InfinitiveKind::CoreCompoundInfinitive;
+    p.presentParticipleRoutine = true;
+    p.pastParticiple = PastParticipleKind::Routine;
+    p.extraForms = ExtraKind::Clear;
+    p.auxiliary = "hebben/zijn/";
+    p.loadAuxiliary = LoadKind::FieldKeepStemFlag;
+    p.pronouns = PronounRule::ImpersonalHet;
+    return p;
+}
+
+// 25 nor (Norwegian)
+RoutingProfile Profile_nor() {
+    RoutingProfile p;
+    p.hasData = true;
+    p.present = PresentKind::CoreCompound;
+    p.past = PastKind::NoVariantCore;
+    p.future = FutureKind::NoVariant;
+    p.futureCompletion = Completion::JoinInfinitive;
+    p.conditional = ConditionalKind::FutureNoVariant;
+    p.conditionalCompletion = Completion::JoinInfinitive;
+    p.imperative = ImperativeKind::Simple;
+    p.infinitive = InfinitiveKind::CoreCompoundInfinitive;
+    p.pastParticiple = PastParticipleKind::Routine;
+    p.extraForms = ExtraKind::Clear;
+    p.auxiliary = "ha/være/";
+    p.loadAuxiliary = LoadKind::FieldKeepStemFlag;
+    return p;
+}
+
+// 26 dan (Danish)
+RoutingProfile Profile_dan() {
+    RoutingProfile p;
+    p.hasData = true;
+    p.present = PresentKind::CoreCompound;
+    p.past = PastKind::NoVariantCore;
+    p.future = FutureKind::NoVariant;
+    p.futureCompletion = Completion::JoinInfinitive;
+    p.conditional = ConditionalKind::FutureNoVariant;
+    p.conditionalCompletion = Completion::JoinInfinitive;
+    p.imperative = ImperativeKind::Simple;
+    p.infinitive = InfinitiveKind::CoreCompoundInfinitive;
+    p.pastParticiple = PastParticipleKind::Routine;
+    p.extraForms = ExtraKind::Clear;
+    p.auxiliary = "have/være/";
+    p.loadAuxiliary = LoadKind::FieldKeepStemFlag;
+    p.pronouns = PronounRule::FillBelow20;
+    return p;
+}
+
+// 27 mge (Language 27 (mge))
+RoutingProfile Profile_mge() {
+    RoutingProfile p;
+    p.hasData = true;
+    p.present = PresentKind::SimpleOnly;
+    p.past = PastKind::SimpleOnly;
+    p.imperative = ImperativeKind::Simple;
+    p.infinitive = InfinitiveKind::SimpleOnly;
+    p.presentParticipleRoutine = true;
+    p.pastParticiple = PastParticipleKind::Routine;
+    p.extraForms = ExtraKind::Clear;
+    p.auxiliary = "haben";
+    p.loadAuxiliary = LoadKind::WholeEntry;
+    return p;
+}
+
+// 28 ice (Icelandic)
+RoutingProfile Profile_ice() {
+    RoutingProfile p;
+    p.hasData = true;
+    p.longVerbText = true;
+    p.present = PresentKind::CoreCompound;
+    p.past = PastKind::CoreCompound;
+    p.future = FutureKind::NoVariant;
+    p.conditional = ConditionalKind::FutureNoVariant;
+    p.imperative = ImperativeKind::Simple;
+    p.infinitive = InfinitiveKind::CoreCompound;
+    p.gerundRoutine = true;
+    p.pastParticiple = PastParticipleKind::Routine;
+    p.extraForms = ExtraKind::Clear;
+    p.auxiliary = "hafa";
+    p.loadAuxiliary = LoadKind::WholeEntry;
+    return p;
+}
+
+// 29 wel (Welsh)
+RoutingProfile Profile_wel() {
+    RoutingProfile p;
+    p.hasData = true;
+    p.longVerbText = true;
+    p.present = PresentKind::SimpleOnly;
+    p.past = PastKind::SimpleOnly;
+    p.preterite = PreteriteKind::SimpleOnly;
+    p.futurePrepares = false;
+    p.futureCompletion = Completion::None;
+    p.pluperfect = PluperfectKind::FlagsPassed;
+    p.imperative = ImperativeKind::Simple;
+    p.infinitive = InfinitiveKind::SimpleOnly;
+    p.pastParticiple = PastParticipleKind::Routine;
+    p.pronouns = PronounRule::FillBelow20ElseClear;
+    p.pronounCount = uint8_t{7};
+    return p;
+}
+
+// 30 ire (Irish)
+RoutingProfile Profile_ire() {
+    RoutingProfile p;
+    p.hasData = true;
+    p.longVerbText = true;
+    p.present = PresentKind::SimpleOnly;
+    p.past = PastKind::SimpleOnly;
+    p.preterite = PreteriteKind::SimpleOnly;
+    p.future = FutureKind::NoSimpleVariant;
+    p.conditional = ConditionalKind::FutureNoSimpleVariant;
+    p.imperative = ImperativeKind::Simple;
+    p.infinitive = InfinitiveKind::SimpleOnly;
+    p.gerundRoutine = true;
+    p.pastParticiple = PastParticipleKind::Routine;
+    p.extraForms = ExtraKind::Clear;
+    p.loadAuxiliary = LoadKind::WholeEntry;
+    p.pronouns = PronounRule::FillBelow20ElseClear;
+    p.pronounCount = uint8_t{7};
+    return p;
+}
+
+// 31 tur (Turkish)
+RoutingProfile Profile_tur() {
+    RoutingProfile p;
+    p.hasData = true;
+    p.longVerbText = true;
+    p.futureCompletion = Completion::None;
+    p.infinitive = InfinitiveKind::FlagsPassed;
+    p.extraForms = ExtraKind::Clear;
+    p.loadAuxiliary = LoadKind::WholeEntry;
+    p.pronouns = PronounRule::FillUnlessInfinitive;
+    SetRoutes(p, kTurkishRoutes);
+    return p;
+}
+
+// 32 cab (Language 32 (cab))
+RoutingProfile Profile_cab() {
+    RoutingProfile p;
+    p.hasData = true;
+    p.present = PresentKind::SimpleOnly;
+    p.past = PastKind::SimpleOnly;
+    p.infinitive = InfinitiveKind::SimpleOnly;
+    p.extraForms = ExtraKind::Clear;
+    return p;
+}
+
+// 33 hai (Haitian Creole)
+RoutingProfile Profile_hai() {
+    RoutingProfile p;
+    p.hasData = true;
+    p.present = PresentKind::NotCompoundVariant;
+    p.past = PastKind::SimpleOnly;
+    p.preterite = PreteriteKind::SimpleNoFlags;
+    p.future = FutureKind::NoVariant;
+    p.futureCompletion = Completion::None;
+    p.conditional = ConditionalKind::FutureNoVariant;
+    p.imperative = ImperativeKind::Simple;
+    p.infinitive = InfinitiveKind::SimpleOnly;
+    p.extraForms = ExtraKind::Clear;
+    p.pronouns = PronounRule::VowelChoiceParticle;
+    return p;
+}
+
+// 34 stl (Language 34 (stl))
+RoutingProfile Profile_stl() {
+    RoutingProfile p;
+    p.hasData = true;
+    p.present = PresentKind::SimpleOnly;
+    p.past = PastKind::SimpleOnly;
+    p.future = FutureKind::NoSimpleVariant;
+    p.conditional = ConditionalKind::FutureNoVariant;
+    p.imperative = ImperativeKind::Simple;
+    p.infinitive = InfinitiveKind::SimpleOnly;
+    p.extraForms = ExtraKind::Clear;
+    p.pronouns = PronounRule::ImperativeOu;
+    return p;
+}
+
+// 35 mrt (Language 35 (mrt))
+RoutingProfile Profile_mrt() {
+    RoutingProfile p;
+    p.hasData = true;
+    p.present = PresentKind::NoVariant;
+    p.past = PastKind::NoVariant;
+    p.future = FutureKind::NoSimpleVariant;
+    p.conditional = ConditionalKind::FutureNoVariant;
+    p.imperative = ImperativeKind::Simple;
+    p.infinitive = InfinitiveKind::SimpleOnly;
+    p.extraForms = ExtraKind::Clear;
+    p.pronouns = PronounRule::ImperativeCleared;
+    return p;
+}
+
+// 36 pap (Papiamentu)
+RoutingProfile Profile_pap() {
+    RoutingProfile p;
+    p.hasData = true;
+    p.present = PresentKind::CompoundOnly;
+    p.past = PastKind::NoVariant;
+    p.future = FutureKind::NoSimpleVariant;
+    p.imperative = ImperativeKind::Simple;
+    p.infinitive = InfinitiveKind::SimpleOnly;
+    p.extraForms = ExtraKind::Clear;
+    p.pronouns = PronounRule::PastParticleL;
+    return p;
+}
+
+// 37 pcb (Language 37 (pcb))
+RoutingProfile Profile_pcb() {
+    RoutingProfile p;
+    p.hasData = true;
+    p.present = PresentKind::FlagsPassed;
+    p.past = PastKind::FlagsPassed;
+    p.preterite = PreteriteKind::FlagsPassed;
+    p.future = FutureKind::NoSimpleVariantConditional;
+    p.futurePrepares = false;
+    p.futureCompletion = Completion::None;
+    p.conditional = ConditionalKind::ConditionalNoVariant;
+    p.imperative = ImperativeKind::Simple;
+    p.infinitive = InfinitiveKind::SimpleOnly;
+    p.pastParticiple = PastParticipleKind::Routine;
+    p.extraForms = ExtraKind::Clear;
+    return p;
+}
+
+// 38 pcp (Language 38 (pcp))
+RoutingProfile Profile_pcp() {
+    RoutingProfile p;
+    p.hasData = true;
+    p.present = PresentKind::NoVariant;
+    p.past = PastKind::NoVariant;
+    p.future = FutureKind::NoSimpleVariant;
+    p.futurePrepares = false;
+    p.futureCompletion = Completion::None;
+    p.conditional = ConditionalKind::FutureNoVariant;
+    p.imperative = ImperativeKind::Simple;
+    p.infinitive = InfinitiveKind::SimpleOnly;
+    p.gerundPrepares = false;
+    p.gerundRoutine = true;
+    p.gerundCompletion = Completion::None;
+    p.extraForms = ExtraKind::Clear;
+    return p;
+}
+
+// 39 pcc (Language 39 (pcc))
+RoutingProfile Profile_pcc() {
+    RoutingProfile p;
+    p.hasData = true;
+    p.present = PresentKind::NoVariant;
+    p.past = PastKind::NoVariant;
+    p.preterite = PreteriteKind::NoVariant;
+    p.future = FutureKind::NoVariant;
+    p.futurePrepares = false;
+    p.futureCompletion = Completion::None;
+    p.conditional = ConditionalKind::FutureNoVariant;
+    p.imperative = ImperativeKind::Simple;
+    p.infinitive = InfinitiveKind::SimpleOnly;
+    p.gerundPrepares = false;
+    p.gerundRoutine = true;
+    p.gerundCompletion = Completion::None;
+    p.extraForms = ExtraKind::Clear;
+    return p;
+}
+
+// 40 fcj (Language 40 (fcj))
+RoutingProfile Profile_fcj() {
+    RoutingProfile p;
+    p.hasData = true;
+    p.present = PresentKind::NoVariant;
+    p.past = PastKind::NoVariant;
+    p.preterite = PreteriteKind::NoVariant;
+    p.future = FutureKind::NoVariant;
+    p.futurePrepares = false;
+    p.futureCompletion = Completion::None;
+    p.conditional = ConditionalKind::FutureNoVariant;
+    p.imperative = ImperativeKind::Simple;
+    p.infinitive = InfinitiveKind::SimpleOnly;
+    p.extraForms = ExtraKind::Clear;
+    p.pronouns = PronounRule::VowelChoiceSet;
+    return p;
+}
+
+// 41 dcs (Language 41 (dcs))
+RoutingProfile Profile_dcs() {
+    RoutingProfile p;
+    p.hasData = true;
+    p.present = PresentKind::NoVariant;
+    p.past = PastKind::NoVariant;
+    p.future = FutureKind::FlagsPassed;
+    p.futurePrepares = false;
+    p.futureCompletion = Completion::None;
+    p.conditional = ConditionalKind::FutureNoVariant;
+    p.imperative = ImperativeKind::Simple;
+    p.infinitive = InfinitiveKind::SimpleOnly;
+    p.extraForms = ExtraKind::Clear;
+    return p;
+}
+
+// 44 vla (Language 44 (vla))
+RoutingProfile Profile_vla() {
+    RoutingProfile p;
+    p.hasData = true;
+    p.present = PresentKind::SimpleOnly;
+    p.past = PastKind::SimpleOnly;
+    p.preterite = PreteriteKind::SimpleOnly;
+    p.future = FutureKind::PluperfectVariant;
+    p.futurePrepares = false;
+    p.futureCompletion = Completion::None;
+    p.conditionalPrepares = false;
+    p.conditionalCompletion = Completion::None;
+    p.pluperfect = PluperfectKind::Unmarked;
+    p.imperative = ImperativeKind::Simple;
+    p.infinitive = InfinitiveKind::SimpleOnly;
+    p.gerundPrepares = false;
+    p.gerundRoutine = true;
+    p.gerundCompletion = Completion::None;
+    p.pastParticiple = PastParticipleKind::Routine;
+    p.extraForms = ExtraKind::Clear;
+    p.loadAuxiliary = LoadKind::WholeEntry;
+    return p;
+}
+
+// 45 swa (Swahili)
+RoutingProfile Profile_swa() {
+    RoutingProfile p;
+    p.hasData = true;
+    p.present = PresentKind::FlagsPassed;
+    p.past = PastKind::FlagsPassed;
+    p.future = FutureKind::FlagsPassed;
+    p.futurePrepares = false;
+    p.futureCompletion = Completion::None;
+    p.imperative = ImperativeKind::Simple;
+    p.infinitive = InfinitiveKind::SimpleOnly;
+    p.gerundPrepares = false;
+    p.gerundCompletion = Completion::None;
+    p.extraForms = ExtraKind::Clear;
+    return p;
+}
+
+// 46 jiw (Jiwarli)
+RoutingProfile Profile_jiw() {
+    RoutingProfile p;
+    p.hasData = true;
+    p.present = PresentKind::SimpleOnly;
+    p.futurePrepares = false;
+    p.futureCompletion = Completion::None;
+    p.infinitive = InfinitiveKind::SimpleOnly;
+    p.gerundPrepares = false;
+    p.gerundCompletion = Completion::None;
+    p.extraForms = ExtraKind::Clear;
+    p.pronouns = PronounRule::ClauseLabels;
+    return p;
+}
+
+// 47 hin (Hindi)
+RoutingProfile Profile_hin() {
+    RoutingProfile p;
+    p.hasData = true;
+    p.infinitive = InfinitiveKind::SimpleOnly;
+    p.extraForms = ExtraKind::Clear;
+    p.pronouns = PronounRule::ScriptColumn;
+    SetRoutes(p, kHindiRoutes);
+    return p;
+}
+
+// 48 sho (Shona)
+RoutingProfile Profile_sho() {
+    RoutingProfile p;
+    p.hasData = true;
+    p.present = PresentKind::SimpleOnly;
+    p.past = PastKind::FlagsPassed;
+    p.future = FutureKind::FlagsPassed;
+    p.futurePrepares = false;
+    p.futureCompletion = Completion::None;
+    p.imperative = ImperativeKind::Simple;
+    p.infinitive = InfinitiveKind::SimpleOnly;
+    p.extraForms = ExtraKind::Clear;
+    return p;
+}
+
+// 49 urd (Urdu)
+RoutingProfile Profile_urd() {
+    RoutingProfile p;
+    p.hasData = true;
+    p.futurePrepares = false;
+    p.futureCompletion = Completion::None;
+    p.infinitive = InfinitiveKind::SimpleOnly;
+    p.extraForms = ExtraKind::Clear;
+    p.pronouns = PronounRule::ScriptColumn;
+    SetRoutes(p, kHindiRoutes);
+    return p;
+}
+
+// 50 tam (Tamil)
+RoutingProfile Profile_tam() {
+    RoutingProfile p;
+    p.hasData = true;
+    p.futurePrepares = false;
+    p.futureCompletion = Completion::None;
+    p.infinitive = InfinitiveKind::SimpleOnly;
+    p.gerundPrepares = false;
+    p.gerundRoutine = true;
+    p.gerundCompletion = Completion::None;
+    p.extraForms = ExtraKind::Clear;
+    p.pronouns = PronounRule::ScriptColumn;
+    SetRoutes(p, kTamilRoutes);
+    return p;
+}
+
+// 55 ooc (Language 55 (ooc))
+RoutingProfile Profile_ooc() {
+    RoutingProfile p;
+    p.hasData = true;
+    p.present = PresentKind::SimpleOnly;
+    p.past = PastKind::PreteriteVariantSimple;
+    p.preterite = PreteriteKind::SimpleOnly;
+    p.future = FutureKind::NoVariant;
+    p.futurePrepares = false;
+    p.futureCompletion = Completion::None;
+    p.conditional = ConditionalKind::FutureNoVariant;
+    p.conditionalPrepares = false;
+    p.conditionalCompletion = Completion::None;
+    p.pluperfect = PluperfectKind::PreteriteVariant;
+    p.imperative = ImperativeKind::Simple;
+    p.infinitive = InfinitiveKind::SimpleOnly;
+    p.gerundPrepares = false;
+    p.gerundRoutine = true;
+    p.gerundCompletion = Completion::None;
+    p.pastParticiple = PastParticipleKind::Routine;
+    p.extraForms = ExtraKind::Clear;
+    p.loadAuxiliary = LoadKind::WholeEntry;
+    return p;
+}
+
+// 56 rha (Romansh)
+RoutingProfile Profile_rha() {
+    RoutingProfile p;
+    p.hasData = true;
+    p.present = PresentKind::FlagsPassed;
+    p.past = PastKind::FlagsPassed;
+    p.future = FutureKind::FlagsPassed;
+    p.futurePrepares = false;
+    p.futureCompletion = Completion::None;
+    p.imperative = ImperativeKind::Simple;
+    p.infinitive = InfinitiveKind::FlagsPassed;
+    p.gerundRoutine = true;
+    p.pastParticiple = PastParticipleKind::Routine;
+    p.extraForms = ExtraKind::Clear;
+    p.loadAuxiliary = LoadKind::Field;
+    p.pronouns = PronounRule::ByField;
+    SetRoutes(p, kRomanshRoutes);
+    return p;
+}
+
+// 65 rmy (Language 65 (rmy))
+RoutingProfile Profile_rmy() {
+    RoutingProfile p;
+    p.hasData = true;
+    p.present = PresentKind::FlagsPassed;
+    p.past = PastKind::FlagsPassed;
+    p.futurePrepares = false;
+    p.futureCompletion = Completion::None;
+    p.conditionalPrepares = false;
+    p.conditionalCompletion = Completion::None;
+    p.infinitive = InfinitiveKind::FlagsPassed;
+    p.gerundPrepares = false;
+    p.gerundCompletion = Completion::None;
+    p.pastParticiple = PastParticipleKind::Routine;
+    p.extraForms = ExtraKind::Clear;
+    return p;
+}
+
+// 67 afr (Afrikaans)
+RoutingProfile Profile_afr() {
+    RoutingProfile p;
+    p.hasData = true;
+    p.present = PresentKind::InlineJoin;
+    p.past = PastKind::CoreCompound;
+    p.future = FutureKind::NoVariant;
+    p.futurePrepares = false;
+    p.futureCompletion = Completion::None;
+    p.conditional = ConditionalKind::FutureNoVariant;
+    p.conditionalPrepares = false;
+    p.conditionalCompletion = Completion::None;
+    p.imperative = ImperativeKind::Simple;
+    p.infinitive = InfinitiveKind::CoreCompoundInfinitive;
+    p.gerundPrepares = false;
+    p.gerundCompletion = Completion::None;
+    p.presentParticipleRoutine = true;
+    p.pastParticiple = PastParticipleKind::Routine;
+    p.extraForms = ExtraKind::Clear;
+    p.auxiliary = "hê/wees/";
+    p.loadAuxiliary = LoadKind::FieldKeepStemFlag;
+    return p;
+}
+
+// 69 wol (Wolof)
+RoutingProfile Profile_wol() {
+    RoutingProfile p;
+    p.hasData = true;
+    p.present = PresentKind::FlagsPassed;
+    p.past = PastKind::FlagsPassed;
+    p.future = FutureKind::FlagsPassed;
+    p.futurePrepares = false;
+    p.futureCompletion = Completion::None;
+    p.conditionalPrepares = false;
+    p.conditionalCompletion = Completion::None;
+    p.imperative = ImperativeKind::Simple;
+    p.infinitive = InfinitiveKind::SimpleOnly;
+    p.gerundPrepares = false;
+    p.gerundCompletion = Completion::None;
+    p.presentParticiplePrepares = false;
+    p.presentParticipleCompletion = Completion::None;
+    p.extraForms = ExtraKind::Clear;
+    p.loadAuxiliary = LoadKind::WholeEntry;
+    p.pronouns = PronounRule::Cleared;
+    return p;
+}
+
+// 70: an auxiliary or layout, no verb data
+RoutingProfile Profile70() {
+    RoutingProfile p;
+    p.futurePrepares = false;
+    p.futureCompletion = Completion::None;
+    p.conditionalPrepares = false;
+    p.conditionalCompletion = Completion::None;
+    p.presentParticiplePrepares = false;
+    p.presentParticipleCompletion = Completion::None;
+    p.extraForms = ExtraKind::Clear;
+    p.loadAuxiliary = LoadKind::WholeEntry;
+    return p;
+}
+
+// 72: an auxiliary or layout, no verb data
+RoutingProfile Profile72() {
+    RoutingProfile p;
+    p.futurePrepares = false;
+    p.futureCompletion = Completion::None;
+    p.conditionalPrepares = false;
+    p.conditionalCompletion = Completion::None;
+    p.gerundPrepares = false;
+    p.gerundCompletion = Completion::None;
+    p.presentParticipleCompletion = Completion::None;
+    p.extraForms = ExtraKind::Clear;
+    return p;
+}
+
+// 73: an auxiliary or layout, no verb data
+RoutingProfile Profile73() {
+    RoutingProfile p;
+    p.futurePrepares = false;
+    p.futureCompletion = Completion::None;
+    p.conditionalPrepares = false;
+    p.conditionalCompletion = Completion::None;
+    p.gerundPrepares = false;
+    p.gerundCompletion = Completion::None;
+    p.extraForms = ExtraKind::Clear;
+    return p;
+}
+
+// 74: an auxiliary or layout, no verb data
+RoutingProfile Profile74() {
+    RoutingProfile p;
+    p.futurePrepares = false;
+    p.futureCompletion = Completion::None;
+    p.conditionalPrepares = false;
+    p.conditionalCompletion = Completion::None;
+    p.gerundPrepares = false;
+    p.gerundCompletion = Completion::None;
+    p.presentParticiplePrepares = false;
+    p.presentParticipleCompletion = Completion::None;
+    p.extraForms = ExtraKind::Clear;
+    return p;
+}
+
+// 75 far (Faroese)
+RoutingProfile Profile_far() {
+    RoutingProfile p;
+    p.hasData = true;
+    p.longVerbText = true;
+    p.present = PresentKind::FlagsPassed;
+    p.past = PastKind::FlagsPassed;
+    p.futurePrepares = false;
+    p.futureCompletion = Completion::None;
+    p.conditionalPrepares = false;
+    p.conditionalCompletion = Completion::None;
+    p.imperative = ImperativeKind::Simple;
+    p.infinitive = InfinitiveKind::FlagsPassed;
+    p.gerundPrepares = false;
+    p.gerundRoutine = true;
+    p.gerundCompletion = Completion::None;
+    p.presentParticiplePrepares = false;
+    p.presentParticipleCompletion = Completion::None;
+    p.pastParticiple = PastParticipleKind::Routine;
+    p.extraForms = ExtraKind::Clear;
+    return p;
+}
+
+// 76 tag (Tagalog)
+RoutingProfile Profile_tag() {
+    RoutingProfile p;
+    p.hasData = true;
+    p.infinitive = InfinitiveKind::FlagsPassed;
+    SetRoutes(p, kTagalogRoutes);
+    return p;
+}
+
+// 77 nyn (Language 77 (nyn))
+RoutingProfile Profile_nyn() {
+    RoutingProfile p;
+    p.hasData = true;
+    p.present = PresentKind::FlagsPassed;
+    p.past = PastKind::FlagsPassed;
+    p.future = FutureKind::FlagsPassed;
+    p.futurePrepares = false;
+    p.futureCompletion = Completion::None;
+    p.conditional = ConditionalKind::Future;
+    p.conditionalPrepares = false;
+    p.conditionalCompletion = Completion::None;
+    p.imperative = ImperativeKind::Simple;
+    p.infinitive = InfinitiveKind::FlagsPassed;
+    p.pastParticiple = PastParticipleKind::Routine;
+    return p;
+}
+
+// 83 osc (Language 83 (osc))
+RoutingProfile Profile_osc() {
+    RoutingProfile p;
+    p.hasData = true;
+    p.present = PresentKind::FlagsPassed;
+    p.past = PastKind::FlagsPassed;
+    p.futurePrepares = false;
+    p.futureCompletion = Completion::None;
+    p.conditionalPrepares = false;
+    p.conditionalCompletion = Completion::None;
+    p.imperative = ImperativeKind::CompoundPassed;
+    p.infinitive = InfinitiveKind::FlagsPassed;
+    p.gerundPrepares = false;
+    p.gerundCompletion = Completion::None;
+    p.presentParticiplePrepares = false;
+    p.presentParticipleRoutine = true;
+    p.presentParticipleCompletion = Completion::None;
+    p.pastParticiple = PastParticipleKind::Routine;
+    p.extraForms = ExtraKind::Clear;
+    p.pronouns = PronounRule::FillBelow20;
+    p.pronounCount = uint8_t{8};
+    SetRoutes(p, kOscRoutes);
+    return p;
+}
+
+// 86 jam (Jamaican Creole)
+RoutingProfile Profile_jam() {
+    RoutingProfile p;
+    p.hasData = true;
+    p.present = PresentKind::FlagsPassed;
+    p.past = PastKind::FlagsPassed;
+    p.imperative = ImperativeKind::CompoundPassed;
+    p.infinitive = InfinitiveKind::FlagsPassed;
+    p.extraForms = ExtraKind::Clear;
+    return p;
+}
+
+// 87 rsw (Language 87 (rsw))
+RoutingProfile Profile_rsw() {
+    RoutingProfile p;
+    p.hasData = true;
+    p.present = PresentKind::FlagsPassed;
+    p.past = PastKind::FlagsPassed;
+    p.futurePrepares = false;
+    p.futureCompletion = Completion::None;
+    p.conditionalPrepares = false;
+    p.conditionalCompletion = Completion::None;
+    p.imperative = ImperativeKind::CompoundPassed;
+    p.infinitive = InfinitiveKind::FlagsPassed;
+    p.gerundPrepares = false;
+    p.gerundCompletion = Completion::None;
+    p.presentParticipleCompletion = Completion::None;
+    p.pastParticiple = PastParticipleKind::Routine;
+    p.extraForms = ExtraKind::Clear;
+    p.pronouns = PronounRule::MarkedCompound;
+    SetRoutes(p, kCompoundParticipleRoutes);
+    return p;
+}
+
+// 91 etr (Etruscan)
+RoutingProfile Profile_etr() {
+    RoutingProfile p;
+    p.hasData = true;
+    p.present = PresentKind::VariantRoutine;
+    p.past = PastKind::FlagsPassed;
+    p.futurePrepares = false;
+    p.futureCompletion = Completion::None;
+    p.conditionalPrepares = false;
+    p.conditionalCompletion = Completion::None;
+    p.imperative = ImperativeKind::CompoundPassed;
+    p.infinitive = InfinitiveKind::FirstImperativeField;
+    p.gerundPrepares = false;
+    p.gerundCompletion = Completion::None;
+    p.presentParticiplePrepares = false;
+    p.presentParticipleCompletion = Completion::None;
+    p.extraForms = ExtraKind::Clear;
+    p.pronouns = PronounRule::FiniteLabels;
+    return p;
+}
+
+// 96 yid (Yiddish)
+RoutingProfile Profile_yid() {
+    RoutingProfile p;
+    p.hasData = true;
+    p.present = PresentKind::FlagsPassed;
+    p.past = PastKind::FlagsPassed;
+    p.future = FutureKind::FlagsPassed;
+    p.futurePrepares = false;
+    p.futureCompletion = Completion::None;
+    p.conditional = ConditionalKind::Future;
+    p.conditionalPrepares = false;
+    p.conditionalCompletion = Completion::None;
+    p.imperative = ImperativeKind::CompoundPassed;
+    p.infinitive = InfinitiveKind::FlagsPassed;
+    p.pastParticiple = PastParticipleKind::Routine;
+    p.extraForms = ExtraKind::Clear;
+    p.pronouns = PronounRule::MarkedCompoundFill;
+    SetRoutes(p, kCompoundParticipleRoutes);
+    return p;
+}
+
+// 97 pie (Proto-Indo-European)
+RoutingProfile Profile_pie() {
+    RoutingProfile p;
+    p.hasData = true;
+    p.infinitive = InfinitiveKind::FlagsPassed;
+    p.pronouns = PronounRule::FillFrom100;
+    SetRoutes(p, kPieRoutes);
+    return p;
+}
+
+// 99 hau (Hausa)
+RoutingProfile Profile_hau() {
+    RoutingProfile p;
+    p.hasData = true;
+    p.present = PresentKind::FlagsPassed;
+    p.past = PastKind::FlagsPassed;
+    p.preterite = PreteriteKind::FlagsPassed;
+    p.future = FutureKind::FlagsPassed;
+    p.futurePrepares = false;
+    p.futureCompletion = Completion::None;
+    p.conditional = ConditionalKind::Future;
+    p.conditionalPrepares = false;
+    p.conditionalCompletion = Completion::None;
+    p.imperative = ImperativeKind::CompoundPassed;
+    p.infinitive = InfinitiveKind::FlagsPassed;
+    p.gerundPrepares = false;
+    p.gerundCompletion = Completion::None;
+    p.presentParticiplePrepares = false;
+    p.presentParticipleCompletion = Completion::None;
+    p.pastParticiple = PastParticipleKind::Routine;
+    p.extraForms = ExtraKind::Clear;
+    p.loadAuxiliary = LoadKind::WholeEntry;
+    p.pronouns = PronounRule::FillBelow20;
+    p.pronounCount = uint8_t{7};
+    return p;
+}
+
+// 103 alb (Albanian)
+RoutingProfile Profile_alb() {
+    RoutingProfile p;
+    p.hasData = true;
+    p.infinitive = InfinitiveKind::FlagsPassed;
+    SetRoutes(p, kAlbanianRoutes);
+    return p;
+}
+
+// 108 lin (Lingala)
+RoutingProfile Profile_lin() {
+    RoutingProfile p;
+    p.hasData = true;
+    p.present = PresentKind::FlagsPassed;
+    p.past = PastKind::FlagsPassed;
+    p.future = FutureKind::FlagsPassed;
+    p.futurePrepares = false;
+    p.futureCompletion = Completion::None;
+    p.infinitive = InfinitiveKind::FlagsPassed;
+    p.extraForms = ExtraKind::Clear;
+    return p;
+}
+
+// 110 hit (Hittite)
+RoutingProfile Profile_hit() {
+    RoutingProfile p;
+    p.hasData = true;
+    SetRoutes(p, kHittiteRoutes);
+    return p;
+}
+
+// 119: an auxiliary or layout, no verb data
+RoutingProfile Profile119() {
+    RoutingProfile p;
+    p.auxiliary = "hav";
+    p.loadAuxiliary = LoadKind::WholeEntry;
+    return p;
+}
+
+// 120 mon (Mongolian)
+RoutingProfile Profile_mon() {
+    RoutingProfile p;
+    p.hasData = true;
+    p.pronouns = PronounRule::NumberedLabels;
+    return p;
+}
+
+}  // namespace awaiting_module
 
 ProfileTable Build() {
-    using namespace lang;
-    using P = RoutingProfile;
+    using namespace awaiting_module;
     ProfileTable t{};
-
-    Assign(
-        t, &P::hasData, true,
-        {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 15, 16, 17, 18, 20,  21,  22,  23, 24, 25,
-         26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 44,  45,  46,  47, 48, 49,
-         50, 55, 56, 65, 67, 69, 75, 76, 77, 83, 86, 87, 91, 96, 97, 99, 103, 108, 110, 120});
-    Assign(t, &P::longVerbText, true, {ono, ice, wel, ire, tur, far});
-
-    // Present.
-    Assign(t, &P::present, PresentKind::CoreCompound,
-           {esp, fra, ita, cat, occ, sar, ast, eng, ger, ned, nor, dan, ice});
-    Assign(t, &P::present, PresentKind::CoreCompoundArchaic, {sve});
-    t[sve].archaicPresentOption = &con_triv::OptSveKonjunktiv;
-    Assign(t, &P::present, PresentKind::SimpleOnly,
-           {por, gal, set, ono, osw, oen, mge, cab, stl, vla, wel, ire, jiw, sho, ooc});
-    Assign(t, &P::present, PresentKind::FlagsPassed,
-           {rom, lat, got, pcb, swa, rha, rmy, wol, far, nyn, osc, jam, rsw, yid, hau, lin});
-    Assign(t, &P::present, PresentKind::InlineJoin, {suo, afr});
-    Assign(t, &P::present, PresentKind::NotCompoundVariant, {hai});
-    Assign(t, &P::present, PresentKind::NoVariant, {mrt, pcp, pcc, fcj, dcs});
-    Assign(t, &P::present, PresentKind::CompoundOnly, {pap});
-    Assign(t, &P::present, PresentKind::VariantRoutine, {etr});
-    t[suo].joinParticiple = 2;
-
-    // Past.
-    Assign(t, &P::past, PastKind::PreteriteVariantCore, {esp, por, fra, ita, cat, occ});
-    Assign(t, &P::past, PastKind::PreteriteVariantSimple, {gal, ooc});
-    Assign(t, &P::past, PastKind::CoreCompound, {sar, ast, eng, ger, ice, afr});
-    Assign(t, &P::past, PastKind::CoreCompoundArchaic, {sve});
-    Assign(t, &P::past, PastKind::NoVariantCore, {ned, nor, dan});
-    Assign(t, &P::past, PastKind::SimpleOnly,
-           {set, got, ono, osw, oen, mge, cab, hai, stl, vla, wel, ire});
-    Assign(t, &P::past, PastKind::InlineJoin, {suo});
-    Assign(t, &P::past, PastKind::NoVariant, {mrt, pap, pcp, pcc, fcj, dcs});
-    Assign(t, &P::past, PastKind::FlagsPassed,
-           {rom, lat, pcb, swa, sho, rha, rmy, wol, far, nyn, osc, jam, rsw, etr, yid, hau, lin});
-
-    // Preterite.
-    Assign(t, &P::preterite, PreteriteKind::AuxiliaryJoin, {esp, ast});
-    Assign(t, &P::preterite, PreteriteKind::PresentOfAuxiliary, {por});
-    Assign(t, &P::preterite, PreteriteKind::SubTenseCore, {fra, ita});
-    Assign(t, &P::preterite, PreteriteKind::SubTenseJoin, {cat, occ});
-    Assign(t, &P::preterite, PreteriteKind::SimpleNoFlags, {rom, hai});
-    Assign(t, &P::preterite, PreteriteKind::SubTenseSimple, {gal});
-    Assign(t, &P::preterite, PreteriteKind::SimpleOnly, {sar, wel, ire, vla, ooc});
-    Assign(t, &P::preterite, PreteriteKind::FlagsPassed, {lat, pcb, hau});
-    Assign(t, &P::preterite, PreteriteKind::NoVariant, {pcc, fcj});
-
-    // Future.
-    Assign(
-        t, &P::futurePrepares, false,
-        {fra, ita, rom, sar, got, ono, wel, pcb, pcp, pcc, fcj, dcs, vla, swa, jiw, sho, urd, tam,
-         ooc, rha, rmy, afr, wol, far, nyn, osc, rsw, etr, yid, hau, lin, 70,  72,  73,  74});
-    Assign(t, &P::future, FutureKind::PreteriteVariant, {esp, por});
-    Assign(t, &P::future, FutureKind::PreteriteVariantSimple, {gal});
-    Assign(
-        t, &P::future, FutureKind::NoVariant,
-        {fra, ita, rom, cat, occ, ast, eng, sve, ger, ned, nor, dan, ice, hai, fcj, ooc, afr, pcc});
-    Assign(t, &P::future, FutureKind::FlagsPassed,
-           {lat, sar, got, suo, dcs, swa, sho, rha, wol, nyn, yid, hau, lin});
-    Assign(t, &P::future, FutureKind::NoSimpleVariant, {ire, stl, mrt, pap, pcp});
-    Assign(t, &P::future, FutureKind::NoSimpleVariantConditional, {pcb});
-    Assign(t, &P::future, FutureKind::PluperfectVariant, {vla});
-    Assign(t, &P::futureCompletion, Completion::JoinInfinitive, {ger, ned, nor, dan});
-    Assign(t, &P::futureCompletion, Completion::FreshCompound, {fra, ita});
-    Assign(t, &P::futureCompletion, Completion::None,
-           {rom, lat, sar, got, ono, osw, wel, tur, hai, pcb, pcp, pcc, fcj,
-            dcs, vla, swa, jiw, sho, urd, tam, ooc, rha, rmy, afr, wol, far,
-            nyn, osc, rsw, etr, yid, hau, lin, 70,  72,  73,  74});
-    t[esp].archaicFutureOption = &con_triv::OptEspSubjFuturo;
-
-    // Conditional.
-    Assign(t, &P::conditionalPrepares, false,
-           {fra, ita, rom, sar, ono, vla, ooc, rmy, afr, wol, far,
-            nyn, osc, rsw, etr, yid, hau, 70,  72,  73,  74});
-    Assign(t, &P::conditional, ConditionalKind::FutureNoVariant,
-           {esp, por, fra, ita, rom, cat, occ, sar, ast, eng, sve, ger, ned,
-            nor, dan, ice, hai, stl, mrt, fcj, dcs, ooc, afr, pcp, pcc});
-    Assign(t, &P::conditional, ConditionalKind::FutureSimple, {gal});
-    Assign(t, &P::conditional, ConditionalKind::OwnRoutine, {suo});
-    Assign(t, &P::conditional, ConditionalKind::FutureNoSimpleVariant, {ire});
-    Assign(t, &P::conditional, ConditionalKind::ConditionalNoVariant, {pcb});
-    Assign(t, &P::conditional, ConditionalKind::Future, {nyn, yid, hau});
-    Assign(t, &P::conditionalCompletion, Completion::JoinInfinitive, {ger, ned, nor, dan});
-    Assign(t, &P::conditionalCompletion, Completion::Join, {suo});
-    Assign(t, &P::conditionalCompletion, Completion::FreshCompound, {fra, ita});
-    Assign(t, &P::conditionalCompletion, Completion::None,
-           {rom, sar, ono, vla, ooc, rmy, afr, wol, far, nyn, osc, rsw, etr, yid, hau, 70, 72, 73,
-            74});
-
-    // Pluperfect.
-    Assign(t, &P::pluperfect, PluperfectKind::PreteriteJoin, {por});
-    Assign(t, &P::pluperfect, PluperfectKind::PreteriteSimple, {gal});
-    Assign(t, &P::pluperfect, PluperfectKind::SimpleNoFlags, {ast});
-    Assign(t, &P::pluperfect, PluperfectKind::FlagsPassed, {lat, wel});
-    Assign(t, &P::pluperfect, PluperfectKind::Unmarked, {vla});
-    Assign(t, &P::pluperfect, PluperfectKind::PreteriteVariant, {ooc});
-
-    // Imperative.
-    Assign(t, &P::imperative, ImperativeKind::Simple,
-           {esp, por, fra, ita, rom, gal, cat, occ, sar, got, ast, ono, osw, eng,
-            sve, ger, oen, ned, nor, dan, mge, ice, wel, ire, hai, stl, mrt, pap,
-            pcb, pcp, pcc, fcj, dcs, vla, swa, sho, ooc, rha, afr, wol, far, nyn});
-    Assign(t, &P::imperative, ImperativeKind::CompoundPassed, {osc, jam, rsw, etr, yid, hau});
-    Assign(t, &P::imperative, ImperativeKind::OwnMarking, {lat});
-    Assign(t, &P::imperative, ImperativeKind::InlineJoin, {suo});
-
-    // Infinitive.
-    Assign(t, &P::infinitive, InfinitiveKind::CoreCompound,
-           {esp, por, fra, ita, cat, occ, sar, ast, eng, sve, ice});
-    Assign(t, &P::infinitive, InfinitiveKind::CoreCompoundInfinitive, {ned, nor, dan, afr});
-    Assign(t, &P::infinitive, InfinitiveKind::JoinInfinitive, {ger});
-    Assign(t, &P::infinitive, InfinitiveKind::SimpleOnly,
-           {gal, suo, set, got, ono, osw, oen, mge, wel, ire, cab, hai, stl, mrt, pap,
-            pcb, pcp, pcc, fcj, dcs, vla, swa, jiw, hin, sho, urd, tam, ooc, wol});
-    Assign(t, &P::infinitive, InfinitiveKind::FlagsPassed,
-           {rom, lat, tur, rha, rmy, far, tag, nyn, osc, jam, rsw, yid, pie, hau, alb, lin});
-    Assign(t, &P::infinitive, InfinitiveKind::FirstImperativeField, {etr});
-
-    // Gerund.
-    Assign(t, &P::gerundPrepares, false, {ita, ono, pcp, pcc, vla, swa, jiw, tam, ooc, rmy,
-                                          afr, wol, far, osc, rsw, etr, hau, 72,  73,  74});
-    Assign(t, &P::gerundRoutine, true, {esp, por, ita, rom, gal, occ, lat, sar, ast, ono, eng,
-                                        sve, ger, ice, ire, pcp, pcc, vla, tam, ooc, rha, far});
-    for (RoutingProfile& p : t)
-        if (!p.gerundPrepares) p.gerundCompletion = Completion::None;
-    t[ita].gerundCompletion = Completion::FreshCompound;
-
-    // Present participle (preparation and completion go by CurrentLanguage).
-    Assign(t, &P::presentParticiplePrepares, false,
-           {fra, ita, lat, ono, wol, far, osc, etr, hau, 70, 74});
-    Assign(t, &P::presentParticipleRoutine, true,
-           {fra, ita, cat, lat, got, osw, oen, ned, mge, afr, osc});
-    Assign(t, &P::presentParticipleCompletion, Completion::FreshCompound, {fra, ita});
-    Assign(t, &P::presentParticipleCompletion, Completion::None,
-           {lat, ono, wol, far, osc, rsw, etr, hau, 70, 72, 74});
-
-    // Past participle.
-    Assign(t, &P::pastParticiple, PastParticipleKind::Routine,
-           {esp, por, fra, ita, rom, gal, cat, occ, lat, sar, got, ast, ono,
-            osw, eng, sve, ger, oen, ned, nor, dan, mge, ice, wel, ire, pcb,
-            vla, ooc, rha, rmy, afr, far, nyn, osc, rsw, yid, hau});
-    Assign(t, &P::pastParticiple, PastParticipleKind::Numbered, {suo});
-    Assign(t, &P::pastParticiple, PastParticipleKind::ExtraFormsField, {set});
-
-    // Extra forms; every identifier not named keeps the forms it is given.
-    Assign(t, &P::extraForms, ExtraKind::Join, {por});
-    Assign(t, &P::extraForms, ExtraKind::Marked, {gal});
-    Assign(t, &P::extraForms, ExtraKind::SimpleOnly, {set, suo});
-    Assign(t, &P::extraForms, ExtraKind::Clear,
-           {esp, fra, ita, rom, cat, occ, lat, sar, got, ast, ono, osw, eng, sve, ger,
-            oen, ned, nor, dan, mge, ice, ire, tur, cab, hai, stl, mrt, pap, pcb, pcp,
-            pcc, fcj, dcs, vla, swa, jiw, hin, sho, urd, tam, ooc, rha, rmy, afr, wol,
-            far, osc, jam, rsw, etr, yid, hau, lin, 13,  14,  70,  72,  73,  74});
-
-    // Auxiliaries.
-    const struct {
-        uint8_t id;
-        const char* entry;
-    } auxiliaries[] = {
-        {1, "haber"},         {2, "ter"},       {3, "avoir/être/"},  {4, "avere/essere/"},
-        {5, "avea"},          {6, "haber"},     {7, "haver"},        {8, "aver/èsser/"},
-        {9, "essere"},        {10, "olla"},     {11, "olõma"},       {12, "aere/essere/"},
-        {13, "haber"},        {14, "esti"},     {15, "wisan"},       {16, "tener"},
-        {20, "have"},         {21, "ha"},       {22, "haben/sein/"}, {23, "haban"},
-        {24, "hebben/zijn/"}, {25, "ha/være/"}, {26, "have/være/"},  {27, "haben"},
-        {28, "hafa"},         {67, "hê/wees/"}, {119, "hav"},
-    };
-    for (const auto& a : auxiliaries) t[a.id].auxiliary = a.entry;
-    Assign(t, &P::loadAuxiliary, LoadKind::WholeEntry,
-           {1,  5,  6,  7,  10, 11, 13, 14, 15, 16, 17, 18,
-            20, 23, 27, 28, 30, 31, 44, 55, 69, 70, 99, 119});
-    Assign(t, &P::loadAuxiliary, LoadKind::WholeEntryPlain, {21});
-    Assign(t, &P::loadAuxiliary, LoadKind::OptionChoice, {2});
-    t[2].auxiliaryOption = &con_triv::OptPorAuxiliarTer;
-    t[2].auxiliaryAlternative = "haver";
-    Assign(t, &P::loadAuxiliary, LoadKind::FieldKeepStemFlag, {3, 8, 12, 22, 24, 25, 26, 67});
-    Assign(t, &P::loadAuxiliary, LoadKind::Field, {4, 56});
-
-    // Pronouns.
-    t[esp].pronouns = PronounRule::Voseo;
-    t[esp].pronounShow = &con_triv::OptEspShowPronoun;
-    t[esp].pronounVariant = &con_triv::OptEspVoseo;
-    t[por].pronouns = PronounRule::ShownUnlessReflexive;
-    t[por].pronounShow = &con_triv::OptPorShowPronoun;
-    t[fra].pronouns = PronounRule::Elision;
-    t[lat].pronouns = PronounRule::ShownByOption;
-    t[lat].pronounShow = &con_triv::OptLatShowPronoun;
-    t[suo].pronouns = PronounRule::Bracketed;
-    t[suo].pronounShow = &con_triv::OptSuoShowPronoun;
-    t[set].pronouns = PronounRule::ParticipleLabels;
-    Assign(t, &P::pronouns, PronounRule::FillBelow20, {got, osc, ger, dan, hau});
-    Assign(t, &P::pronounCount, uint8_t{8}, {got, osc});
-    Assign(t, &P::pronounCount, uint8_t{7}, {hau});
-    t[osw].pronouns = PronounRule::ClearAt9;
-    t[ned].pronouns = PronounRule::ImpersonalHet;
-    t[sve].pronouns = PronounRule::SecondPluralByOption;
-    t[sve].pronounVariant = &con_triv::OptSveGamlaFormer;
-    Assign(t, &P::pronouns, PronounRule::FillBelow20ElseClear, {wel, ire});
-    Assign(t, &P::pronounCount, uint8_t{7}, {wel, ire});
-    t[tur].pronouns = PronounRule::FillUnlessInfinitive;
-    t[hai].pronouns = PronounRule::VowelChoiceParticle;
-    t[stl].pronouns = PronounRule::ImperativeOu;
-    t[mrt].pronouns = PronounRule::ImperativeCleared;
-    t[pap].pronouns = PronounRule::PastParticleL;
-    t[fcj].pronouns = PronounRule::VowelChoiceSet;
-    t[jiw].pronouns = PronounRule::ClauseLabels;
-    Assign(t, &P::pronouns, PronounRule::ScriptColumn, {hin, urd, tam});
-    t[rha].pronouns = PronounRule::ByField;
-    t[wol].pronouns = PronounRule::Cleared;
-    t[rsw].pronouns = PronounRule::MarkedCompound;
-    t[yid].pronouns = PronounRule::MarkedCompoundFill;
-    t[etr].pronouns = PronounRule::FiniteLabels;
-    t[pie].pronouns = PronounRule::FillFrom100;
-    t[mon].pronouns = PronounRule::NumberedLabels;
-
-    // Tense indices of the languages' own.
-    Routes(t, esp, kSpanishRoutes);
-    Routes(t, por, kPortugueseRoutes);
-    Routes(t, rom, kRomanianRoutes);
-    Routes(t, lat, kLatinRoutes);
-    Routes(t, suo, kFinnishRoutes);
-    Routes(t, set, kSetRoutes);
-    Routes(t, osc, kOscRoutes);
-    Routes(t, rsw, kCompoundParticipleRoutes);
-    Routes(t, yid, kCompoundParticipleRoutes);
-    Routes(t, tur, kTurkishRoutes);
-    Routes(t, hin, kHindiRoutes);
-    Routes(t, urd, kHindiRoutes);
-    Routes(t, tam, kTamilRoutes);
-    Routes(t, rha, kRomanshRoutes);
-    Routes(t, tag, kTagalogRoutes);
-    Routes(t, pie, kPieRoutes);
-    Routes(t, alb, kAlbanianRoutes);
-    Routes(t, hit, kHittiteRoutes);
+    t[2] = Profile_por();
+    t[3] = Profile_fra();
+    t[4] = Profile_ita();
+    t[5] = Profile_rom();
+    t[6] = Profile_gal();
+    t[7] = Profile_cat();
+    t[8] = Profile_occ();
+    t[9] = Profile_lat();
+    t[11] = Profile_set();
+    t[12] = Profile_sar();
+    t[13] = Profile13();
+    t[14] = Profile14();
+    t[15] = Profile_got();
+    t[16] = Profile_ast();
+    t[17] = Profile_ono();
+    t[18] = Profile_osw();
+    t[21] = Profile_sve();
+    t[23] = Profile_oen();
+    t[24] = Profile_ned();
+    t[25] = Profile_nor();
+    t[26] = Profile_dan();
+    t[27] = Profile_mge();
+    t[28] = Profile_ice();
+    t[29] = Profile_wel();
+    t[30] = Profile_ire();
+    t[31] = Profile_tur();
+    t[32] = Profile_cab();
+    t[33] = Profile_hai();
+    t[34] = Profile_stl();
+    t[35] = Profile_mrt();
+    t[36] = Profile_pap();
+    t[37] = Profile_pcb();
+    t[38] = Profile_pcp();
+    t[39] = Profile_pcc();
+    t[40] = Profile_fcj();
+    t[41] = Profile_dcs();
+    t[44] = Profile_vla();
+    t[45] = Profile_swa();
+    t[46] = Profile_jiw();
+    t[47] = Profile_hin();
+    t[48] = Profile_sho();
+    t[49] = Profile_urd();
+    t[50] = Profile_tam();
+    t[55] = Profile_ooc();
+    t[56] = Profile_rha();
+    t[65] = Profile_rmy();
+    t[67] = Profile_afr();
+    t[69] = Profile_wol();
+    t[70] = Profile70();
+    t[72] = Profile72();
+    t[73] = Profile73();
+    t[74] = Profile74();
+    t[75] = Profile_far();
+    t[76] = Profile_tag();
+    t[77] = Profile_nyn();
+    t[83] = Profile_osc();
+    t[86] = Profile_jam();
+    t[87] = Profile_rsw();
+    t[91] = Profile_etr();
+    t[96] = Profile_yid();
+    t[97] = Profile_pie();
+    t[99] = Profile_hau();
+    t[103] = Profile_alb();
+    t[108] = Profile_lin();
+    t[110] = Profile_hit();
+    t[119] = Profile119();
+    t[120] = Profile_mon();
     return t;
 }
 
@@ -486,6 +1388,8 @@ constexpr IndexRoute kDefaultRoutes[] = {
 
 const RoutingProfile& ProfileOf(uint8_t language) {
     static const RoutingProfile kDefault{};
+    const lexano::LanguageModule* module = lexano::FindModule(language);
+    if (module && module->routing) return *module->routing;
     return language <= kLastLanguage ? Profiles()[language] : kDefault;
 }
 

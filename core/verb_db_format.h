@@ -18,6 +18,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/language_list.h"
+
 namespace Verb_lexano4 {
 namespace format {
 
@@ -34,7 +36,7 @@ constexpr std::size_t kMaxStoredRuleText = 255;
 constexpr std::size_t kMaxRuleText = 240;
 // Display names are cut to this length when read.
 constexpr std::size_t kMaxLanguageName = 20;
-constexpr int kMaxLanguageId = 120;
+constexpr int kMaxLanguageId = lexano::lang::kLast;
 
 constexpr int RecordSize(int nameLength) {
     return nameLength + kFixedBytes;

@@ -49,8 +49,11 @@ int VerbTypeAt(int lang, int index);
 
 // ---------------------------------------------------------------- searches
 
+// The type of `verb` (found under its own spelling or a reflexive key with `reflexive`, else
+// guessed from its ending; 0 when unknown) and its rule text with the language's prefix
+// codes, cut to 240.
 int LookupVerb(uint8_t lang, std::string_view verb, std::string_view reflexive,
-               std::string& ruleText, uint8_t flag);
+               std::string& ruleText);
 bool VerbInDatabase(int lang, std::string_view word);
 std::string FindVerbAtOrAfter(int lang, std::string_view word);
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/con_triv.h"
+#include "core/language_module.h"
 #include "core/prefix.h"
 #include "core/verb_lexano4.h"
 #include "core/verb_lexano4_db.h"
@@ -17,57 +18,48 @@ namespace {
 
 using detail::VerbProbe;
 
-constexpr std::size_t kMaxKeyPart = 30;  // the verb and the affix are cut to this
+using lexano::LookupKey;
+using lexano::LookupKeys;
 
-// An alternate spelling of the verb, built in a fixed buffer (at most 30 + 1 + 30).
-class Key {
-public:
-    bool present = false;
+constexpr std::size_t kMaxKeyPart = LookupKey::kMaxPart;  // the verb and the affix are cut to this
 
-    void Build(std::string_view a, std::string_view b, std::string_view c = {}) {
-        length_ = 0;
-        for (std::string_view part : {a, b, c})
-            for (char ch : part) buffer_[length_++] = ch;
-        present = true;
-    }
-    bool Matches(std::string_view text) const {
-        return present && std::string_view(buffer_, length_) == text;
-    }
-
-private:
-    char buffer_[2 * kMaxKeyPart + 2] = {};
-    std::size_t length_ = 0;
+// The key strategies of the languages whose modules have not taken them over yet; each
+// language's module takes its line into its descriptor (LanguageModule::lookupKeys).
+namespace awaiting_module {
+struct KeyRule {
+    int lang;
+    lexano::LookupKeysFn keys;
 };
+constexpr KeyRule kKeys[] = {
+    {2, lexano::KeysVerbAffix},          {3, lexano::KeysAffixVerb},
+    {4, lexano::KeysStemAffix},          {5, lexano::KeysAffixBlankVerb},
+    {6, lexano::KeysVerbAffix},          {7, lexano::KeysVerbAffix},
+    {8, lexano::KeysAffixVerbOrElided},  {21, lexano::KeysVerbAffix},
+    {24, lexano::KeysVerbAffix},         {25, lexano::KeysVerbAffix},
+    {26, lexano::KeysVerbAffix},         {28, lexano::KeysVerbAffix},
+    {29, lexano::KeysVerbAffix},         {30, lexano::KeysVerbAffix},
+    {55, lexano::KeysAffixVerbOrElided}, {65, lexano::KeysVerbAffix},
+    {67, lexano::KeysVerbAffix},         {77, lexano::KeysVerbAffix},
+    {96, lexano::KeysVerbAffix},         {103, lexano::KeysVerbAffix},
+    {110, lexano::KeysVerbAffix},
+};
+}  // namespace awaiting_module
 
-bool In(int lang, std::initializer_list<int> ids) {
-    for (int id : ids)
-        if (id == lang) return true;
-    return false;
-}
-
-// The spellings besides the verb itself under which a language stores reflexive verbs.
-void BuildKeys(int lang, std::string_view verb, std::string_view affix, Key& first, Key& second) {
-    if (In(lang, {1, 2, 6, 7, 20, 21, 22, 24, 25, 26, 28, 29, 30, 65, 67, 77, 96, 103, 110})) {
-        first.Build(verb, affix);  // 'lavar' + "se"
-    } else if (lang == 3) {
-        first.Build(affix, verb);  // "se " + 'laver'
-    } else if (lang == 4) {
-        first.Build(verb.substr(0, verb.size() - 1), affix);  // 'lavar' + "si"
-    } else if (lang == 5) {
-        first.Build(affix, " ", verb);
-    } else if (lang == 8 || lang == 55) {
-        first.Build(affix, verb);
-        second.Build("s'", verb);
-    }
-    // Every other language finds a verb under its own spelling only.
+// The spellings besides the verb itself under which a language stores reflexive verbs; every
+// other language finds a verb under its own spelling only.
+void BuildKeys(int lang, std::string_view verb, std::string_view affix, LookupKeys& keys) {
+    const lexano::LanguageModule* module = lexano::FindModule(static_cast<uint8_t>(lang));
+    if (module && module->lookupKeys) return module->lookupKeys(verb, affix, keys);
+    for (const awaiting_module::KeyRule& rule : awaiting_module::kKeys)
+        if (rule.lang == lang) return rule.keys(verb, affix, keys);
 }
 
 // The binary search of the language's verbs, steered by `word`; a record also matches under
 // the alternate keys. On a match, probe holds the record found. lo and hi end as the
 // positions around the word (0 and count + 1 stand before the first and after the last).
 // An empty word and a language without verbs never match.
-bool Search(int lang, std::string_view word, const Key& first, const Key& second, VerbProbe& probe,
-            int& lo, int& hi) {
+bool Search(int lang, std::string_view word, const LookupKeys& keys, VerbProbe& probe, int& lo,
+            int& hi) {
     lo = 0;
     hi = VerbCountOf(lang) + 1;
     if (hi == 1 || word.empty()) return false;
@@ -76,7 +68,8 @@ bool Search(int lang, std::string_view word, const Key& first, const Key& second
         // A record that cannot be read counts as an empty text: absent, and before any word.
         const std::string_view text =
             detail::ProbeVerb(lang, mid, probe) ? probe.Text() : std::string_view();
-        if (!text.empty() && (text == word || first.Matches(text) || second.Matches(text)))
+        if (!text.empty() &&
+            (text == word || keys.first.Matches(text) || keys.second.Matches(text)))
             return true;
         if (word < text)
             hi = mid;
@@ -94,35 +87,24 @@ bool HasPrefixCodes(std::string_view rules) {
 
 // The prefix codes of the languages whose modules split off separable prefixes.
 std::string PrefixCodesOf(int lang, std::string_view verb) {
-    switch (lang) {
-        case 22:
-            return Prefix::PrefixCodesGer(false, verb);
-        case 24:
-            return Prefix::PrefixCodesNed(verb);
-        case 27:
-            return Prefix::PrefixCodesMge(verb);
-        case 67:
-            return Prefix::PrefixCodesAfr(false, verb);
-        case 96:
-            return Prefix::PrefixCodesYid(false, verb);
-        default:
-            return std::string();
-    }
+    const lexano::LanguageModule* module = lexano::FindModule(static_cast<uint8_t>(lang));
+    if (module && module->prefixCodes) return module->prefixCodes(verb);
+    return Prefix::AwaitingModulePrefixCodes(lang, verb);
 }
 
 }  // namespace
 
 int LookupVerb(uint8_t lang, std::string_view verb, std::string_view reflexive,
-               std::string& ruleText, uint8_t /*flag: a result slot nothing fills*/) {
+               std::string& ruleText) {
     con_triv::CurrentLanguage = lang;
     verb = verb.substr(0, kMaxKeyPart);
     reflexive = reflexive.substr(0, kMaxKeyPart);
-    Key first, second;
-    BuildKeys(lang, verb, reflexive, first, second);
+    LookupKeys keys;
+    BuildKeys(lang, verb, reflexive, keys);
 
     VerbProbe probe;
     int lo = 0, hi = 0;
-    const bool found = Search(lang, verb, first, second, probe, lo, hi);
+    const bool found = Search(lang, verb, keys, probe, lo, hi);
     int type = found ? std::abs(static_cast<int>(probe.StoredType())) : 0;
     // A verb stored with type 0 keeps its own rule text but takes its type from the ending.
     std::string rules = found ? detail::RuleTextOf(probe) : std::string();
@@ -137,13 +119,13 @@ int LookupVerb(uint8_t lang, std::string_view verb, std::string_view reflexive,
 bool VerbInDatabase(int lang, std::string_view word) {
     VerbProbe probe;
     int lo = 0, hi = 0;
-    return Search(lang, word, Key(), Key(), probe, lo, hi);
+    return Search(lang, word, LookupKeys(), probe, lo, hi);
 }
 
 std::string FindVerbAtOrAfter(int lang, std::string_view word) {
     VerbProbe probe;
     int lo = 0, hi = 0;
-    if (Search(lang, word, Key(), Key(), probe, lo, hi)) return std::string(probe.Text());
+    if (Search(lang, word, LookupKeys(), probe, lo, hi)) return std::string(probe.Text());
     // The search leaves the verb at lo before the word; the one after it is the answer
     // (position count + 1 gives the empty text).
     if (lo == 0 || VerbAt(lang, lo) < word) return VerbAt(lang, lo + 1);

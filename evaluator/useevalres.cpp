@@ -5,6 +5,7 @@
 #include "core/con_triv_text.h"
 #include "core/con_triv_scan.h"
 #include "core/decimal.h"
+#include "core/language_list.h"
 
 namespace useevalres {
 
@@ -12,7 +13,7 @@ namespace {
 
 constexpr int kRulesPerString = 10;
 constexpr int kFirstLanguage = 1;
-constexpr int kLastLanguage = 120;
+constexpr int kLastLanguage = lexano::lang::kLast;
 
 int ClampToInt(int64_t value) {
     return static_cast<int>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));

@@ -10,7 +10,6 @@ namespace lexano {
 
 namespace {
 const LanguageModule* const kModules[] = {
-    nullptr,  // keeps the array non-empty until the first language lands
     &Taiv_esp::Descriptor(),
     &Taiv_Suo::Descriptor(),
     &Taiv_eng::Descriptor(),

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "languages/northern/ger/prefix_ger.h"
+
 namespace {
 
 struct GuessCase {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/con_triv.h"
+#include "core/language_list.h"
 #include "core/taivuta.h"
 
 namespace routing_test {
@@ -127,8 +128,19 @@ std::string Script(std::string_view text) {
 
 const char* const kRows[] = {"", "", "F3", "U", "I"};
 
+// The language's own rules (profile, join, keys, guesses) stay those of its real module;
+// only the operations record.
 LanguageModule Recording(uint8_t id) {
     LanguageModule m;
+    const lexano::ModuleTable& real = lexano::DefaultModules();
+    for (std::size_t i = 0; i < real.count; ++i) {
+        if (!real.modules[i] || real.modules[i]->id != id) continue;
+        m.guessType = real.modules[i]->guessType;
+        m.prefixCodes = real.modules[i]->prefixCodes;
+        m.lookupKeys = real.modules[i]->lookupKeys;
+        m.compoundJoin = real.modules[i]->compoundJoin;
+        m.routing = real.modules[i]->routing;
+    }
     m.id = id;
     m.code = "rec";
     m.ruleCodes = {kRows, sizeof(kRows) / sizeof(kRows[0])};
@@ -182,10 +194,11 @@ uint8_t* const kOptions[] = {
 }  // namespace
 
 const std::vector<uint8_t>& RecordedLanguages() {
-    static const std::vector<uint8_t> ids = {
-        1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 15, 16, 17, 18, 20,  21,  22,  23, 24, 25,
-        26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 44,  45,  46,  47, 48, 49,
-        50, 55, 56, 65, 67, 69, 75, 76, 77, 83, 86, 87, 91, 96, 97, 99, 103, 108, 110, 120};
+    static const std::vector<uint8_t> ids = [] {
+        std::vector<uint8_t> all;
+        for (const lexano::lang::Entry& e : lexano::lang::kAll) all.push_back(e.id);
+        return all;
+    }();
     return ids;
 }
 

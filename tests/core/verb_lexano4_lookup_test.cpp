@@ -109,7 +109,7 @@ TEST_F(LookupTest, TypeAndRuleTextOfFoundMissingAndPrefixedVerbs) {
     };
     for (const LookupCase& c : cases) {
         std::string rules = "old";
-        EXPECT_EQ(LookupVerb(static_cast<uint8_t>(c.lang), c.verb, c.affix, rules, 0), c.type)
+        EXPECT_EQ(LookupVerb(static_cast<uint8_t>(c.lang), c.verb, c.affix, rules), c.type)
             << c.lang << " " << c.verb;
         EXPECT_EQ(rules, c.rules) << c.lang << " " << c.verb;
         EXPECT_EQ(con_triv::CurrentLanguage, c.lang);
@@ -123,7 +123,7 @@ TEST_F(LookupTest, AlternateKeyIsSeenOnlyOnAVisitedRecord) {
     b.Language(1, {{"abrir", 1, ""}, {"lavarla", 2, ""}, {"lavarse", 5, "X1"}});
     ASSERT_EQ(OpenVerbDatabase(folder_.Write("visit.db", b.Bytes())), 0);
     std::string rules;
-    EXPECT_EQ(LookupVerb(1, "lavar", "se", rules, 0), 0);
+    EXPECT_EQ(LookupVerb(1, "lavar", "se", rules), 0);
     EXPECT_EQ(rules, "");
 }
 
@@ -154,7 +154,7 @@ TEST_F(LookupTest, AlternateKeysByLanguage) {
         b.Language(c.lang, {{c.stored, 3, "Q"}});
         ASSERT_EQ(OpenVerbDatabase(folder_.Write("keys.db", b.Bytes())), 0);
         std::string rules;
-        LookupVerb(static_cast<uint8_t>(c.lang), c.verb, c.affix, rules, 0);
+        LookupVerb(static_cast<uint8_t>(c.lang), c.verb, c.affix, rules);
         EXPECT_EQ(rules == "Q", c.found) << c.lang << " " << c.stored;
     }
 }
@@ -165,7 +165,7 @@ TEST_F(LookupTest, LongVerbAndAffixAreCutTo30) {
     b.Language(1, {{verb30, 3, "Q"}});
     ASSERT_EQ(OpenVerbDatabase(folder_.Write("long.db", b.Bytes())), 0);
     std::string rules;
-    EXPECT_EQ(LookupVerb(1, verb30 + "bbb", "", rules, 0), 3);
+    EXPECT_EQ(LookupVerb(1, verb30 + "bbb", "", rules), 3);
     EXPECT_EQ(rules, "Q");
 }
 
@@ -175,7 +175,7 @@ TEST_F(LookupTest, RuleTextAndPrefixCodesAreCutTo240) {
     b.Language(22, {{"verstehen", 7, own}});
     ASSERT_EQ(OpenVerbDatabase(folder_.Write("cut.db", b.Bytes())), 0);
     std::string rules;
-    EXPECT_EQ(LookupVerb(22, "verstehen", "", rules, 0), 7);
+    EXPECT_EQ(LookupVerb(22, "verstehen", "", rules), 7);
     EXPECT_EQ(rules, own + "/0d{>");
 }
 
@@ -183,8 +183,8 @@ TEST_F(LookupTest, NoDatabaseGuessesEverything) {
     CloseVerbDatabase();
     ResetVerbTables();
     std::string rules;
-    EXPECT_EQ(LookupVerb(1, "seguir", "se", rules, 0), 82);
-    EXPECT_EQ(LookupVerb(22, "anerkennen", "", rules, 0), 4);
+    EXPECT_EQ(LookupVerb(1, "seguir", "se", rules), 82);
+    EXPECT_EQ(LookupVerb(22, "anerkennen", "", rules), 4);
     EXPECT_EQ(rules, "/0c{>an}/0d{>er}");
     EXPECT_FALSE(VerbInDatabase(1, ""));
     EXPECT_FALSE(VerbInDatabase(1, "vivir"));

@@ -105,7 +105,7 @@ TEST_F(MkverbdbTest, ReaderFindsWhatTheBuilderWrote) {
     EXPECT_EQ(VerbAt(22, 1), "gehen");
     EXPECT_TRUE(VerbInDatabase(1, "ñoñear"));
     std::string rules;
-    EXPECT_EQ(LookupVerb(22, "verstehen", "", rules, 0), 7);
+    EXPECT_EQ(LookupVerb(22, "verstehen", "", rules), 7);
     EXPECT_EQ(rules, "/0d{>ver}");
 }
 
@@ -158,7 +158,9 @@ struct Refusal {
     std::string message;  // the start of the error after the folder
 };
 
-void PrintTo(const Refusal& r, std::ostream* os) { *os << r.name; }
+void PrintTo(const Refusal& r, std::ostream* os) {
+    *os << r.name;
+}
 
 const std::string kOneLanguage = u8"1\tesp\tSpanish\n";
 

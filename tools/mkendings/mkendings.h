@@ -9,12 +9,14 @@
 #include <string_view>
 #include <vector>
 
+#include "core/language_list.h"
+
 namespace mkendings {
 
 // Longest entry, in code page 1252 characters.
 inline constexpr std::size_t MaxEntryLength = 38;
-// Language identifiers are one byte, 1 to 120.
-inline constexpr int MaxLanguageId = 120;
+// Language identifiers: 1 to the highest one of the language list.
+inline constexpr int MaxLanguageId = lexano::lang::kLast;
 // Entry numbers are 16-bit, so a table ends at entry 65535.
 inline constexpr std::size_t MaxEntries = 65535;
 

@@ -6,6 +6,7 @@
 
 #include "core/con_triv_text.h"
 #include "core/con_triv_scan.h"
+#include "core/language_list.h"
 #include "platform/codepage.h"
 
 namespace mkrules {
@@ -34,7 +35,8 @@ std::vector<int> Range(std::initializer_list<std::pair<int, int>> spans) {
 }
 
 bool IsDigits(std::string_view s) {
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !s.empty() &&
+           std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // A decimal number of at most nine digits (no sign), or -1.
@@ -119,13 +121,10 @@ const std::vector<LanguageTenses>& ConjugatedLanguages() {
     return languages;
 }
 
-std::string DeriveRule(std::string_view infinitive, int tense, int person,
-                       std::string_view form) {
-    const std::size_t common =
-        static_cast<std::size_t>(std::mismatch(form.begin(), form.end(), infinitive.begin(),
-                                               infinitive.end())
-                                     .first -
-                                 form.begin());
+std::string DeriveRule(std::string_view infinitive, int tense, int person, std::string_view form) {
+    const std::size_t common = static_cast<std::size_t>(
+        std::mismatch(form.begin(), form.end(), infinitive.begin(), infinitive.end()).first -
+        form.begin());
     const std::string_view ending = form.substr(common);
     const std::string_view replacement = infinitive.substr(common);
     if (tense < 0 || person < 1 || !WritableText(ending) || !WritableText(replacement))
@@ -155,7 +154,7 @@ void RuleCollector::AddRule(int lang, const std::string& rule, int64_t count) {
 
 void RuleCollector::AddFormList(int lang, std::string_view infinitive, int tense,
                                 std::string_view forms) {
-    std::vector<std::string> seen;  // the forms of one field
+    std::vector<std::string> seen;              // the forms of one field
     con_triv::scan::FieldWalker fields(forms);  // text after the last "/" is no field
     std::string_view field;
     for (int person = 1; fields.Next(field); ++person) {
@@ -185,8 +184,10 @@ bool ParseExtraRules(std::string_view text, std::string_view name, RuleCollector
 
         const std::size_t tab = line.find('\t');
         const int64_t lang = tab == std::string_view::npos ? -1 : SmallNumber(line.substr(0, tab));
-        if (lang < 1 || lang > 120) {
-            *error = Located(name, lineNumber, "a line reads language<TAB>rule, language 1 to 120");
+        if (lang < 1 || lang > lexano::lang::kLast) {
+            *error = Located(name, lineNumber,
+                             "a line reads language<TAB>rule, language 1 to " +
+                                 std::to_string(lexano::lang::kLast));
             return false;
         }
         std::string rule;
@@ -208,14 +209,14 @@ bool ParseExtraRules(std::string_view text, std::string_view name, RuleCollector
 
 bool LayOutTable(const RuleCollector& rules, std::vector<std::string>* strings,
                  std::string* error) {
-    std::vector<std::string> texts;  // every rule with its count, in table order
+    std::vector<std::string> texts;                     // every rule with its count, in table order
     std::vector<int64_t> before(kIndexNumbers + 1, 0);  // before[i]: rules of languages < i
     for (int lang = 1; lang <= kIndexNumbers; ++lang) {
         before[lang] = static_cast<int64_t>(texts.size());
         const auto found = rules.Languages().find(lang);
         if (found == rules.Languages().end()) continue;
         std::vector<std::pair<std::string, int64_t>> block(found->second.begin(),
-                                                          found->second.end());
+                                                           found->second.end());
         // Ending + "{" first: since no ending holds "{", the byte order of the whole rule
         // text is that order, with the rules of one ending kept together.
         std::sort(block.begin(), block.end());

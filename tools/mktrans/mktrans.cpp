@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/language_list.h"
 #include "platform/codepage.h"
 #include "platform/file.h"
 #include "tools/text_lines.h"
@@ -15,12 +16,6 @@ namespace mktrans {
 
 namespace {
 
-// The language identifiers that have conjugation data.
-constexpr int kKnownLanguages[] = {
-    1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 15, 16, 17, 18, 20,  21,  22,  23, 24, 25,
-    26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 44,  45,  46,  47, 48, 49,
-    50, 55, 56, 65, 67, 69, 75, 76, 77, 83, 86, 87, 91, 96, 97, 99, 103, 108, 110, 120};
-
 struct Record {
     std::string key;  // two source-language bytes, high first, then the verb
     int target = 0;
@@ -28,9 +23,11 @@ struct Record {
     std::size_t line = 0;
 };
 
+// The language identifiers that have conjugation data: those of the language list.
 bool IsKnownLanguage(int id) {
-    return std::find(std::begin(kKnownLanguages), std::end(kKnownLanguages), id) !=
-           std::end(kKnownLanguages);
+    for (const lexano::lang::Entry& e : lexano::lang::kAll)
+        if (e.id == id) return true;
+    return false;
 }
 
 // A language identifier written in decimal digits; 0 when it is not one.

@@ -221,8 +221,8 @@ bool ParseLanguages(std::string_view source, std::string_view sourceName,
             language.line = line;
             if (!ParseNumber(fields[0], false, 3, &language.id) || language.id < 1 ||
                 language.id > format::kMaxLanguageId)
-                return report.Fail(line,
-                                   "language id \"" + ToUtf8(fields[0]) + "\" is not 1 to 120");
+                return report.Fail(line, "language id \"" + ToUtf8(fields[0]) + "\" is not 1 to " +
+                                             std::to_string(format::kMaxLanguageId));
             if (!IsLanguageCode(fields[1]))
                 return report.Fail(line, "language code \"" + ToUtf8(fields[1]) +
                                              "\" is not three lower-case letters");

@@ -10,15 +10,17 @@
 #include <string_view>
 
 #include "core/con_triv.h"
+#include "core/language_list.h"
 #include "core/language_module.h"
+#include "languages/shared/module_kit.h"
 
 namespace Conj_eng {
 
 // English is language 20 and has no reflexive affix.
-inline constexpr lexano::ModuleWrappers Wrap{20, ""};
+inline constexpr lexano::ModuleWrappers Wrap{lexano::lang::eng, ""};
 
 // A finite English tense has six persons: 1sg, 2sg, 3sg, 1pl, 2pl, 3pl.
-inline constexpr int kPersons = 6;
+inline constexpr int kPersons = Module_kit::kPersons;
 
 // The verb type of "be" (person lists, archaic subjunctive forms, "being").
 inline constexpr uint8_t kTypeBe = 7;

@@ -1,6 +1,7 @@
 // The English module's descriptor. The core builds the perfect forms itself, conjugating
 // "have" with these routines; the preterite, pluperfect and present participle have no
 // English routine and come back empty.
+#include "core/language_list.h"
 #include "languages/northern/eng/c_eng.h"
 #include "languages/northern/eng/taiv_eng.h"
 
@@ -10,7 +11,7 @@ namespace {
 
 lexano::LanguageModule MakeDescriptor() {
     lexano::LanguageModule m;
-    m.id = 20;
+    m.id = lexano::lang::eng;
     m.code = "eng";
     m.ruleCodes = C_eng::Table();
     m.classify = ClassifyVerb;
@@ -22,6 +23,10 @@ lexano::LanguageModule MakeDescriptor() {
     m.infinitive = BuildInfinitive;
     m.gerund = BuildGerund;
     m.pastParticiple = BuildPastParticiple;
+    m.guessType = GuessType;
+    m.lookupKeys = lexano::KeysVerbAffix;
+    m.compoundJoin = &CompoundJoin();
+    m.routing = &Routing();
     return m;
 }
 

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/language_module.h"
 #include "core/verb_record.h"
@@ -39,5 +40,11 @@ std::string ConjugateImperative(TVerbRecord rec);
 
 // The module's entry in the core's table of languages.
 const lexano::LanguageModule& Descriptor();
+
+// The descriptor's hooks: how the core's dispatchers serve the language (profile_eng.cpp) and
+// the type guess for a verb the database lacks (guess_eng.cpp).
+const Taivuta::RoutingProfile& Routing();
+const lexano::CompoundJoin& CompoundJoin();
+int GuessType(std::string_view verb);
 
 }  // namespace Taiv_eng

@@ -21,7 +21,7 @@ using Module_steps::HasCode;
 using Conj_eng::kTypeBe;
 
 void FillPersons(std::string_view form) {
-    for (int n = 1; n <= kPersons; ++n) PersonForms[n] = form;
+    Module_kit::FillPersons(form, kPersons);
 }
 
 // Code `code` of the type holds {from>list}: person n takes from replaced by field n of the

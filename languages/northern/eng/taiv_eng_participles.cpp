@@ -7,6 +7,7 @@
 #include "core/con_triv.h"
 #include "languages/northern/eng/conj_eng.h"
 #include "languages/northern/eng/taiv_eng.h"
+#include "languages/shared/module_kit.h"
 #include "languages/shared/module_steps.h"
 
 namespace Taiv_eng {
@@ -17,12 +18,9 @@ using con_triv::RuleFrom;
 using con_triv::RuleTo;
 using Conj_eng::kTypeBe;
 using lexano::TFormString;
+using Module_kit::EndsWith;
 using Module_steps::ApplyRuleReplacement;
 using Module_steps::HasCode;
-
-bool EndsWith(std::string_view s, std::string_view end) {
-    return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
-}
 
 // The types whose -ing form doubles the final consonant when the spelling test says so
 // (swim, swimming; put, putting).

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/con_triv.h"
+#include "core/language_list.h"
 #include "core/language_module.h"
 #include "languages/shared/module_steps.h"
 
@@ -17,7 +18,7 @@ namespace Conj_ger {
 
 // German is language 22 and has no reflexive affix: "sich " is taken off the verb by the
 // classifier before the lookup.
-inline constexpr lexano::ModuleWrappers Wrap{22, ""};
+inline constexpr lexano::ModuleWrappers Wrap{lexano::lang::ger, ""};
 
 // A finite German tense has six persons: 1sg, 2sg, 3sg, 1pl, 2pl, 3pl.
 inline constexpr int kPersons = 6;

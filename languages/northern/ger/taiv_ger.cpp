@@ -4,6 +4,7 @@
 
 #include "core/con_triv.h"
 #include "languages/northern/ger/conj_ger.h"
+#include "languages/shared/module_kit.h"
 
 namespace Taiv_ger {
 
@@ -20,9 +21,7 @@ constexpr std::string_view kReflexive = "sich ";
 constexpr std::string_view kFuture = "werde/wirst/wird/werden/werdet/werden/";
 constexpr std::string_view kConditional = "würde/würdest/würde/würden/würdet/würden/";
 
-bool StartsWith(std::string_view s, std::string_view start) {
-    return s.substr(0, start.size()) == start;
-}
+using Module_kit::StartsWith;
 
 // AuxChoice from the codes: "E" asks for "sein", "A" for "haben"; the type's codes decide
 // before the verb's own, and a verb's own code beginning with "2" asks for both.

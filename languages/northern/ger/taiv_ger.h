@@ -48,4 +48,10 @@ std::string ConjugateImperative(TVerbRecord rec);
 // The module's entry in the core's table of languages.
 const lexano::LanguageModule& Descriptor();
 
+// The descriptor's hooks: how the core's dispatchers serve the language (profile_ger.cpp) and
+// the type guess for a verb the database lacks (guess_ger.cpp).
+const Taivuta::RoutingProfile& Routing();
+const lexano::CompoundJoin& CompoundJoin();
+int GuessType(std::string_view verb);
+
 }  // namespace Taiv_ger

@@ -2,6 +2,7 @@
 // participle 2, routes the passive through Variant and reads the infinitives II to V from
 // BuildExtraForms; Finnish has no gerund, preterite, pluperfect or present-participle
 // operation.
+#include "core/language_list.h"
 #include "languages/northern/suo/c_suo.h"
 #include "languages/northern/suo/taiv_suo.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 lexano::LanguageModule MakeDescriptor() {
     lexano::LanguageModule m;
-    m.id = 10;
+    m.id = lexano::lang::suo;
     m.code = "suo";
     m.ruleCodes = C_suo::Table();
     m.classify = ClassifyVerb;
@@ -23,6 +24,8 @@ lexano::LanguageModule MakeDescriptor() {
     m.infinitive = BuildInfinitive;
     m.numberedPastParticiple = BuildPastParticiple;
     m.extraForms = BuildExtraForms;
+    m.compoundJoin = &CompoundJoin();
+    m.routing = &Routing();
     return m;
 }
 

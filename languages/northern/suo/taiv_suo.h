@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/language_list.h"
 #include "core/language_module.h"
 #include "core/verb_record.h"
 
@@ -24,7 +25,7 @@ namespace Taiv_Suo {
 using lexano::TVerbRecord;
 
 // Finnish is language 10 and has no reflexive affix.
-inline constexpr lexano::ModuleWrappers Wrap{10, ""};
+inline constexpr lexano::ModuleWrappers Wrap{lexano::lang::suo, ""};
 
 // ---------------------------------------------------------------- letters and syllables
 // Words inside these helpers are at most 60 characters; longer input is cut to 60, and an
@@ -106,5 +107,9 @@ std::string BuildExtraForms(TVerbRecord rec);
 
 // The module's entry in the core's table of languages.
 const lexano::LanguageModule& Descriptor();
+
+// The descriptor's hooks: how the core's dispatchers serve the language (profile_suo.cpp).
+const Taivuta::RoutingProfile& Routing();
+const lexano::CompoundJoin& CompoundJoin();
 
 }  // namespace Taiv_Suo

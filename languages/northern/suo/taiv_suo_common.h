@@ -10,15 +10,15 @@
 #include <string_view>
 
 #include "core/con_triv.h"
-#include "core/short_string.h"
 #include "languages/northern/suo/taiv_suo.h"
+#include "languages/shared/module_kit.h"
 
 namespace Taiv_Suo::detail {
 
-using lexano::TFormString;
-
-// A finite Finnish tense has six persons: 1sg, 2sg, 3sg, 1pl, 2pl, 3pl.
-inline constexpr int kPersons = 6;
+using Module_kit::EndsWith;
+using Module_kit::JoinPersons;
+using Module_kit::kPersons;  // 1sg, 2sg, 3sg, 1pl, 2pl, 3pl
+using Module_kit::TFormString;
 
 // The shared person slots, indexed 1 to 6.
 inline TFormString (&PF)[9] = con_triv::PersonForms;
@@ -46,10 +46,6 @@ inline bool VowelFromEnd(std::string_view w, int n) {
 }
 inline bool ConsonantFromEnd(std::string_view w, int n) {
     return HasFromEnd(w, n) && !IsVowelLetter(FromEnd(w, n));
-}
-
-inline bool EndsWith(std::string_view w, std::string_view end) {
-    return w.size() >= end.size() && w.substr(w.size() - end.size()) == end;
 }
 
 inline bool InClasses(uint8_t verbClass, std::initializer_list<uint8_t> classes) {
@@ -122,17 +118,6 @@ inline std::string_view FirstAlternative(std::string_view list, int j) {
     if (slash == std::string_view::npos) return {};
     const std::string_view field = list.substr(start, slash - start);
     return field.substr(0, field.find(';'));
-}
-
-// PF[1] + "/" + ... + PF[count] + "/", built in WorkText.
-inline std::string JoinPersons(int count) {
-    std::string& out = con_triv::WorkText;
-    out.clear();
-    for (int j = 1; j <= count; ++j) {
-        out += PF[j];
-        out += '/';
-    }
-    return out;
 }
 
 // A passive finite tense: the affirmative and the negative field.

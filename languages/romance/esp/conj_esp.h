@@ -6,13 +6,14 @@
 #include <string>
 #include <string_view>
 
+#include "core/language_list.h"
 #include "core/language_module.h"
 
 namespace Conj_Esp {
 
 // The module's way to the core: ending table, pronoun rows, rule codes, verb lookup
 // (reflexive affix "se", so 'lavar' also finds 'lavarse').
-inline constexpr lexano::ModuleWrappers Wrap{1, "se"};
+inline constexpr lexano::ModuleWrappers Wrap{lexano::lang::esp, "se"};
 
 struct TInfinitiveEnding {
     std::string_view ending;

@@ -1,4 +1,5 @@
 // The Spanish module as the core sees it.
+#include "core/language_list.h"
 #include "core/language_module.h"
 #include "languages/romance/esp/c_esp.h"
 #include "languages/romance/esp/taiv_esp.h"
@@ -9,7 +10,7 @@ namespace {
 
 lexano::LanguageModule MakeDescriptor() {
     lexano::LanguageModule m;
-    m.id = 1;
+    m.id = lexano::lang::esp;
     m.code = "esp";
     m.ruleCodes = C_esp::Table();
     m.classify = &ClassifyVerb;
@@ -21,6 +22,10 @@ lexano::LanguageModule MakeDescriptor() {
     m.infinitive = &BuildInfinitive;
     m.gerund = &BuildGerund;
     m.pastParticiple = &BuildPastParticiple;
+    m.guessType = &GuessType;
+    m.lookupKeys = lexano::KeysVerbAffix;
+    m.compoundJoin = &CompoundJoin();
+    m.routing = &Routing();
     return m;
 }
 

@@ -9,10 +9,11 @@
 #include "core/con_triv.h"
 #include "core/short_string.h"
 #include "languages/romance/esp/conj_esp.h"
+#include "languages/shared/module_kit.h"
 
 namespace Taiv_esp::common {
 
-using lexano::TFormString;
+using Module_kit::TFormString;
 
 // The rule codes of a verb type, fetched once.
 class TypeCodes {

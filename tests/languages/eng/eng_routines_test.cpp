@@ -8,6 +8,7 @@
 #include "core/con_triv.h"
 #include "core/verb_record.h"
 #include "languages/northern/eng/taiv_eng.h"
+#include "tests/languages/routine_case.h"
 
 namespace {
 
@@ -30,12 +31,7 @@ void PrintTo(const RoutineCase& c, std::ostream* os) {
 
 class EngRoutine : public ::testing::TestWithParam<RoutineCase> {
 protected:
-    void SetUp() override {
-        savedNorm_ = con_triv::OptEngNorm;
-        con_triv::OptEngNorm = 1;
-    }
-    void TearDown() override { con_triv::OptEngNorm = savedNorm_; }
-    uint8_t savedNorm_ = 0;
+    routine_case::Options pins_{{&con_triv::OptEngNorm, 1}};
 };
 
 TEST_P(EngRoutine, Forms) {
@@ -180,10 +176,8 @@ TEST(EngFuture, NoNormStep) {
     rec.Verb = "x(U)";
     rec.VerbType = 2;
     rec.SubTense = 1;
-    const uint8_t saved = con_triv::OptEngNorm;
-    con_triv::OptEngNorm = 0;
+    const routine_case::Options pins{{&con_triv::OptEngNorm, 0}};
     EXPECT_EQ(con_triv::GetField(ConjugateFuture(rec), 1), "will x(U)");
-    con_triv::OptEngNorm = saved;
 }
 
 }  // namespace

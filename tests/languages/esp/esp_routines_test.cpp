@@ -9,6 +9,7 @@
 #include "core/con_triv.h"
 #include "core/verb_record.h"
 #include "languages/romance/esp/taiv_esp.h"
+#include "tests/languages/routine_case.h"
 
 namespace {
 
@@ -27,25 +28,14 @@ struct RoutineCase {
 };
 
 void PrintTo(const RoutineCase& c, std::ostream* os) {
-    *os << c.name;
+    routine_case::PrintName(c, os);
 }
 
 class EspRoutine : public ::testing::TestWithParam<RoutineCase> {
 protected:
-    void SetUp() override {
-        saved_[0] = con_triv::OptEspVoseo;
-        saved_[1] = con_triv::OptEspSubjImperfecto;
-        saved_[2] = con_triv::OptEspSubjFuturo;
-        con_triv::OptEspVoseo = 0;
-        con_triv::OptEspSubjImperfecto = 1;
-        con_triv::OptEspSubjFuturo = 1;
-    }
-    void TearDown() override {
-        con_triv::OptEspVoseo = saved_[0];
-        con_triv::OptEspSubjImperfecto = saved_[1];
-        con_triv::OptEspSubjFuturo = saved_[2];
-    }
-    uint8_t saved_[3] = {};
+    routine_case::Options pins_{{&con_triv::OptEspVoseo, 0},
+                                {&con_triv::OptEspSubjImperfecto, 1},
+                                {&con_triv::OptEspSubjFuturo, 1}};
 };
 
 TVerbRecord Record(const char* stem, int type, int conjugationClass, const char* own, int variant) {

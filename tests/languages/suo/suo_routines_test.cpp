@@ -10,6 +10,7 @@
 #include "core/verb_record.h"
 #include "languages/northern/suo/c_suo.h"
 #include "languages/northern/suo/taiv_suo.h"
+#include "tests/languages/routine_case.h"
 
 namespace {
 
@@ -29,29 +30,12 @@ TVerbRecord Record(const char* stem, int type, int group, int front = 0, const c
 
 // Pins the options the imperative and the infinitives read, and restores them.
 class SuoOptions : public ::testing::Test {
-protected:
-    void SetUp() override {
-        saved_[0] = con_triv::OptSuoImperative4;
-        saved_[1] = con_triv::OptSuoImperative5;
-        saved_[2] = con_triv::OptSuoInfinitive2;
-        saved_[3] = con_triv::OptSuoInfinitive3;
-        saved_[4] = con_triv::OptSuoInfinitive4;
-        con_triv::OptSuoImperative4 = 0;
-        con_triv::OptSuoImperative5 = 0;
-        con_triv::OptSuoInfinitive2 = 2;
-        con_triv::OptSuoInfinitive3 = 2;
-        con_triv::OptSuoInfinitive4 = 1;
-    }
-    void TearDown() override {
-        con_triv::OptSuoImperative4 = saved_[0];
-        con_triv::OptSuoImperative5 = saved_[1];
-        con_triv::OptSuoInfinitive2 = saved_[2];
-        con_triv::OptSuoInfinitive3 = saved_[3];
-        con_triv::OptSuoInfinitive4 = saved_[4];
-    }
-
 private:
-    uint8_t saved_[5] = {};
+    routine_case::Options pins_{{&con_triv::OptSuoImperative4, 0},
+                                {&con_triv::OptSuoImperative5, 0},
+                                {&con_triv::OptSuoInfinitive2, 2},
+                                {&con_triv::OptSuoInfinitive3, 2},
+                                {&con_triv::OptSuoInfinitive4, 1}};
 };
 
 struct RoutineCase {
