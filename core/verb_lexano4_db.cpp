@@ -3,8 +3,9 @@
 // while the database is in use (a database of every language is about a megabyte): a lookup
 // probes a dozen records, and a system call per probe would cost most of a conjugation.
 //
-// The file is outside input: it is validated when opened (a malformed file is refused and
-// the database counts as not open), and every later read is bounds-checked.
+// The file is outside input: it is validated when opened (a file whose size or checksum does
+// not match its header, or whose directory or rule-text chains do not hold together, is
+// refused and the database counts as not open), and every later read is bounds-checked.
 //
 // Thread rule: the state below is library-wide; callers hold the library mutex.
 #include "core/verb_lexano4_db.h"
@@ -38,9 +39,22 @@ public:
         plat::ReadOnlyFile file;
         if (!file.Open(path)) return false;
         const int64_t size = file.Size();
-        if (size < 0 || size > kMaxSize) return false;
+        if (size < static_cast<int64_t>(kSealBytes) || size > kMaxSize) return false;
+        // The size the header claims is checked before the file is read whole, so a cut or
+        // padded file costs one small read.
+        std::array<uint8_t, kSealBytes> header{};
+        if (file.ReadAt(0, header.data(), header.size()) != static_cast<int64_t>(header.size()) ||
+            SealedSizeOf(header.data()) != static_cast<uint64_t>(size))
+            return false;
         bytes_.resize(static_cast<std::size_t>(size));
+        // One byte more than the size asked for: a file that grew meanwhile is refused too.
+        bytes_.push_back(0);
         if (file.ReadAt(0, bytes_.data(), bytes_.size()) != size) {
+            Close();
+            return false;
+        }
+        bytes_.pop_back();
+        if (!IsSealed(bytes_.data(), bytes_.size())) {
             Close();
             return false;
         }
@@ -136,6 +150,24 @@ std::string ChainRuleText(const FileImage& file, int nameLength, int32_t link) {
     return text;
 }
 
+// True when the chain of a verb's Link ends inside the file: every record it reads lies after
+// the directory (whose last record is `directoryEnd`) and can be read, up to one that says no
+// record follows or to the bound where ChainRuleText stops anyway.
+bool ChainIsWhole(const FileImage& file, int nameLength, int64_t directoryEnd, int32_t link) {
+    if (link <= 0 || link >= kFootnoteLinkBase) return true;
+    if (link - 1 <= directoryEnd) return false;
+    std::array<uint8_t, kMaxRecordSize> bytes{};
+    std::size_t length = 0;
+    for (int64_t r = link - 1, read = 0;
+         read < static_cast<int64_t>(kMaxStoredRuleText) && length < kMaxStoredRuleText;
+         ++r, ++read) {
+        if (!ReadRecord(file, nameLength, r, bytes.data())) return false;
+        length += bytes[0];
+        if (GetInt16(&bytes[Value4Offset(nameLength)]) == 0) return true;
+    }
+    return true;
+}
+
 // The whole of one verb record, decoded.
 bool ReadVerbRecord(const FileImage& file, int count, int64_t firstRecord, int nameLength,
                     int index, TVerbDbEntry& entry) {
@@ -195,6 +227,13 @@ bool LoadVerbDirectory(FileImage& file, const std::string& fileName, int& nameLe
         // The verbs lie whole in the file, after the directory.
         if (first + count > recordCount || (count > 0 && first <= end)) return false;
         tables.firstVerbRecords[id] = first + 1;
+        detail::VerbProbe probe;
+        // A verb record that cannot be read stays an absent verb, as at lookup.
+        for (int index = 1; index <= count; ++index) {
+            if (ReadVerbBytes(file, count, first + 1, nameLength, index, probe) &&
+                !ChainIsWhole(file, nameLength, end, probe.Link()))
+                return false;
+        }
     }
     return true;
 }
