@@ -130,42 +130,41 @@ bool ReadVerbBytes(const FileImage& file, int count, int64_t firstRecord, int na
     return ReadRecord(file, nameLength, firstRecord + index - 2, probe.bytes.data());
 }
 
-// The rule text a verb's Link refers to: none, a footnote reference, or a chain of rule-text
-// records starting at record Link (counted from 1) and going on while Value4 is non-zero.
-std::string ChainRuleText(const FileImage& file, int nameLength, int32_t link) {
-    if (link <= 0) return std::string();
-    if (link >= kFootnoteLinkBase) return "F" + std::to_string(link - kFootnoteLinkBase);
-    std::string text;
-    std::array<uint8_t, kMaxRecordSize> bytes{};
-    // A well-formed chain needs no more records than characters; the bound also ends a chain
-    // of empty pieces long before the end of a large file.
-    for (int64_t r = link - 1, read = 0;
-         read < static_cast<int64_t>(kMaxStoredRuleText) && text.size() < kMaxStoredRuleText;
-         ++r, ++read) {
-        if (!ReadRecord(file, nameLength, r, bytes.data())) break;
-        text += TextOf(bytes.data());
-        if (GetInt16(&bytes[Value4Offset(nameLength)]) == 0) break;
-    }
-    if (text.size() > kMaxStoredRuleText) text.resize(kMaxStoredRuleText);
-    return text;
-}
-
-// True when the chain of a verb's Link ends inside the file: every record it reads lies after
-// the directory (whose last record is `directoryEnd`) and can be read, up to one that says no
-// record follows or to the bound where ChainRuleText stops anyway.
-bool ChainIsWhole(const FileImage& file, int nameLength, int64_t directoryEnd, int32_t link) {
-    if (link <= 0 || link >= kFootnoteLinkBase) return true;
-    if (link - 1 <= directoryEnd) return false;
+// Follows the chain of rule-text records that starts at record `first` (from 0) and goes on
+// while Value4 is non-zero, appending their texts to *text when given. False when a record it
+// needs cannot be read (past the end of the file, a length byte too large) before one that
+// ends the chain. A well-formed chain needs no more records than characters; the bound also
+// ends a chain of empty pieces long before the end of a large file.
+bool FollowChain(const FileImage& file, int nameLength, int64_t first, std::string* text) {
     std::array<uint8_t, kMaxRecordSize> bytes{};
     std::size_t length = 0;
-    for (int64_t r = link - 1, read = 0;
+    for (int64_t r = first, read = 0;
          read < static_cast<int64_t>(kMaxStoredRuleText) && length < kMaxStoredRuleText;
          ++r, ++read) {
         if (!ReadRecord(file, nameLength, r, bytes.data())) return false;
         length += bytes[0];
-        if (GetInt16(&bytes[Value4Offset(nameLength)]) == 0) return true;
+        if (text) *text += TextOf(bytes.data());
+        if (GetInt16(&bytes[Value4Offset(nameLength)]) == 0) break;
     }
     return true;
+}
+
+// The rule text a verb's Link refers to: none, a footnote reference, or a chain of rule-text
+// records starting at record Link (counted from 1), cut to 255 characters.
+std::string ChainRuleText(const FileImage& file, int nameLength, int32_t link) {
+    if (link <= 0) return std::string();
+    if (link >= kFootnoteLinkBase) return "F" + std::to_string(link - kFootnoteLinkBase);
+    std::string text;
+    FollowChain(file, nameLength, link - 1, &text);
+    if (text.size() > kMaxStoredRuleText) text.resize(kMaxStoredRuleText);
+    return text;
+}
+
+// True when a verb's Link names no chain, or one that starts after the directory (whose
+// last record is `directoryEnd`) and ends inside the file.
+bool ChainIsWhole(const FileImage& file, int nameLength, int64_t directoryEnd, int32_t link) {
+    if (link <= 0 || link >= kFootnoteLinkBase) return true;
+    return link - 1 > directoryEnd && FollowChain(file, nameLength, link - 1, nullptr);
 }
 
 // The whole of one verb record, decoded.

@@ -29,7 +29,8 @@ inline constexpr std::array<uint32_t, 256> kCrc32Table = MakeCrc32Table();
 inline uint32_t Crc32(const void* data, std::size_t size, uint32_t crc = 0) {
     const auto* p = static_cast<const uint8_t*>(data);
     crc = ~crc;
-    for (std::size_t i = 0; i < size; ++i) crc = detail::kCrc32Table[(crc ^ p[i]) & 0xFF] ^ (crc >> 8);
+    for (std::size_t i = 0; i < size; ++i)
+        crc = detail::kCrc32Table[(crc ^ p[i]) & 0xFF] ^ (crc >> 8);
     return ~crc;
 }
 

@@ -200,7 +200,7 @@ TEST_F(RegistryTest, RegistrationThroughASymbolicLinkUpdatesItsTarget) {
     ASSERT_EQ(::mkdir(dir_.Path("shared").c_str(), 0755), 0);
     const std::string target = dir_.Path("shared/platcom.reg");
     ASSERT_TRUE(plat::WriteFileAtomically(target, EntryLine("/opt/lib.so")));
-    ASSERT_EQ(::symlink("shared/link.reg", registry_.c_str()), 0);   // relative
+    ASSERT_EQ(::symlink("shared/link.reg", registry_.c_str()), 0);  // relative
     ASSERT_EQ(::symlink("platcom.reg", dir_.Path("shared/link.reg").c_str()), 0);
 
     ASSERT_EQ(plat::RegisterServerClass(Entry(1)), plat::S_OK);

@@ -160,8 +160,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::size_t bad = 0;
         if (!plat::IsValidUtf8(args[i], &bad)) {
-            err << "lexano: argument " << i + 1 << " is not valid UTF-8 (byte " << bad + 1
-                << ")\n";
+            err << "lexano: argument " << i + 1 << " is not valid UTF-8 (byte " << bad + 1 << ")\n";
             return 2;
         }
     }
