@@ -63,7 +63,8 @@ public:
     // A small number, mostly in range, sometimes far outside it.
     int32_t Number(int32_t range) {
         const uint8_t b = Byte();
-        if (b == 0xFF) return static_cast<int32_t>(Byte() | Byte() << 8 | Byte() << 16 | Byte() << 24);
+        if (b == 0xFF)
+            return static_cast<int32_t>(Byte() | Byte() << 8 | Byte() << 16 | Byte() << 24);
         return static_cast<int32_t>(b % (range + 2)) - 1;
     }
     std::string_view Rest() const { return {reinterpret_cast<const char*>(data_), size_}; }

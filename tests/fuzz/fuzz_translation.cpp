@@ -23,8 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const lexano_translationreader::TTranslationReader reader(scratch.Root() + "/");
     try {
         for (const char* verb : {"hablar", "go", "", "zzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzz"})
-            for (int lang : {1, 20, 0, 256})
-                reader.Lookup(lang, 20, verb, (flags & 2) != 0);
+            for (int lang : {1, 20, 0, 256}) reader.Lookup(lang, 20, verb, (flags & 2) != 0);
     } catch (...) {
         // A file that cannot be read is a failure the member reports: not a fault here.
     }

@@ -26,8 +26,10 @@ int main(int argc, char** argv) {
     const std::string bin = std::string(argv[1]) + "/";
     const std::filesystem::path out = argv[2];
     std::string db, key, text, ini, registry;
-    for (auto [name, bytes] : {std::pair{"verb.db", &db}, {"trans.key", &key},
-                               {"trans.txt", &text}, {"lexano.ini", &ini},
+    for (auto [name, bytes] : {std::pair{"verb.db", &db},
+                               {"trans.key", &key},
+                               {"trans.txt", &text},
+                               {"lexano.ini", &ini},
                                {"platcom.reg", &registry}}) {
         if (!plat::ReadWholeFile(bin + name, bytes)) {
             std::fprintf(stderr, "make_seeds: cannot read %s%s\n", bin.c_str(), name);
@@ -39,7 +41,8 @@ int main(int argc, char** argv) {
     const std::string keyLength{static_cast<char>(key.size() & 0xFF),
                                 static_cast<char>((key.size() >> 8) & 0xFF)};
     ok = ok && Write(out / "translation/shipped", std::string(1, '\0') + keyLength + key + text);
-    ok = ok && Write(out / "options/lexano.ini", ini) && Write(out / "registry/platcom.reg", registry);
+    ok = ok && Write(out / "options/lexano.ini", ini) &&
+         Write(out / "registry/platcom.reg", registry);
     // Each member in turn with language 1, tense 0, person 0 and a Spanish verb.
     for (int member = 0; ok && member < 80; ++member)
         ok = Write(out / "members" / std::to_string(member),
