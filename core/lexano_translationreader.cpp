@@ -3,16 +3,20 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <mutex>
 #include <utility>
 #include <vector>
 
 #include "core/errors.h"
+#include "core/translation_format.h"
 #include "platform/file.h"
 
 // trans.key: a 16-bit key width W, then records of W + 8 bytes (record 0 is the header):
 //   key length (1 byte), key (W + 1 bytes: two bytes of source language, high byte first,
 //   then the verb), target language (16-bit), offset into trans.txt (32-bit), little-endian.
 // trans.txt: at each offset one length byte and that many characters.
+// The header record of trans.key names the size and checksum of its trans.txt
+// (core/translation_format.h); a pair that does not match answers "".
 //
 // Both files come from outside: every width, length and offset read from them is checked,
 // and a file that does not hold together answers "" rather than being read past its end.
@@ -58,12 +62,15 @@ public:
     bool Init() {
         const int64_t size = file_.Size();
         if (size < 0) ReadFailed(path_);
-        uint8_t head[2];
+        uint8_t head[format::kPairBytes];
         const int64_t got = file_.ReadAt(0, head, sizeof head);
         if (got < 0) ReadFailed(path_);
         if (got < static_cast<int64_t>(sizeof head)) return false;
         width_ = Int16At(head);
-        if (width_ < 1) return false;
+        // A header too short for the pair check cannot vouch for its texts.
+        if (width_ + 8 < static_cast<int>(format::kPairBytes)) return false;
+        textSize_ = format::GetUint32(head + format::kTextSizeOffset);
+        textChecksum_ = format::GetUint32(head + format::kTextChecksumOffset);
         const int64_t recordSize = static_cast<int64_t>(width_) + 8;
         count_ = size / recordSize;  // record 0 included
         if (count_ < 2) return false;
@@ -73,6 +80,8 @@ public:
 
     int64_t Count() const { return count_; }
     int Width() const { return width_; }
+    uint32_t TextSize() const { return textSize_; }
+    uint32_t TextChecksum() const { return textChecksum_; }
 
     // Reads record n (1 .. Count() - 1); false when it is malformed or cut short.
     bool Read(int64_t n) {
@@ -94,15 +103,59 @@ private:
     std::string path_;
     int width_ = 0;
     int64_t count_ = 0;
+    uint32_t textSize_ = 0;
+    uint32_t textChecksum_ = 0;
     std::vector<uint8_t> record_;
 };
 
-enum class TextResult { Ok, Malformed, Missing };
+enum class TextResult { Ok, Malformed };
+
+// The last pair whose checksum was computed and found right, by the identity of both files,
+// so that a request reads trans.txt whole only when one of the two files changed.
+struct CheckedPair {
+    std::mutex lock;
+    bool valid = false;
+    plat::FileStamp key, text;
+};
+
+CheckedPair& LastCheckedPair() {
+    static CheckedPair* pair = new CheckedPair;  // never destroyed: used until process exit
+    return *pair;
+}
+
+// True when the open trans.txt is the one the index's header names: its size, then (unless
+// this very pair was checked before) its checksum.
+bool PairMatches(const plat::ReadOnlyFile& keyFile, const KeyIndex& index,
+                 const plat::ReadOnlyFile& textFile, const std::string& textPath) {
+    plat::FileStamp keyStamp, textStamp;
+    if (!keyFile.Stamp(&keyStamp) || !textFile.Stamp(&textStamp)) ReadFailed(textPath);
+    if (textStamp.size != static_cast<int64_t>(index.TextSize())) return false;
+    CheckedPair& checked = LastCheckedPair();
+    {
+        std::lock_guard<std::mutex> hold(checked.lock);
+        if (checked.valid && checked.key == keyStamp && checked.text == textStamp) return true;
+    }
+    std::array<uint8_t, 16384> buffer;
+    uint32_t crc = 0;
+    int64_t at = 0;
+    while (at < textStamp.size) {
+        const int64_t got = textFile.ReadAt(at, buffer.data(), buffer.size());
+        if (got < 0) ReadFailed(textPath);
+        if (got == 0) return false;  // shorter than it was a moment ago
+        crc = plat::Crc32(buffer.data(), static_cast<std::size_t>(got), crc);
+        at += got;
+    }
+    if (at != textStamp.size || crc != index.TextChecksum()) return false;
+    std::lock_guard<std::mutex> hold(checked.lock);
+    checked.valid = true;
+    checked.key = keyStamp;
+    checked.text = textStamp;
+    return true;
+}
 
 // Appends the text at offset of trans.txt, cut back to its last "/", to out.
-TextResult ReadText(const std::string& path, int32_t offset, std::string& out) {
-    plat::ReadOnlyFile file;
-    if (!OpenDataFile(path, file)) return TextResult::Missing;
+TextResult ReadText(const plat::ReadOnlyFile& file, const std::string& path, int32_t offset,
+                    std::string& out) {
     const int64_t size = file.Size();
     if (size < 0) ReadFailed(path);
     if (offset < 0 || offset >= size) return TextResult::Malformed;
@@ -170,6 +223,9 @@ std::string TTranslationReader::Lookup(int lang, int targetLang, std::string_vie
     }
 
     const std::string textPath = folder_ + kTextFile;
+    plat::ReadOnlyFile textFile;
+    if (!OpenDataFile(textPath, textFile)) return {};
+    if (!PairMatches(file, index, textFile, textPath)) return {};
     std::string result;
     bool collecting = false;
     for (int64_t n = first; n < index.Count(); ++n) {
@@ -179,7 +235,7 @@ std::string TTranslationReader::Lookup(int lang, int targetLang, std::string_vie
             if (collecting) break;
             continue;
         }
-        if (ReadText(textPath, index.Offset(), result) != TextResult::Ok) return {};
+        if (ReadText(textFile, textPath, index.Offset(), result) != TextResult::Ok) return {};
         if (!all) break;
         collecting = true;
     }

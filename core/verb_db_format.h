@@ -9,7 +9,11 @@
 //                                                       rule text: another record follows)
 //                                       L + 9   Link, 32-bit signed (directory: first verb
 //                                                       record from 0; verb: rule text)
-// Record 0 is the header: its only meaningful byte is the one at file offset 6, L + 50.
+// Record 0 is the header: the byte at file offset 6 is L + 50; bytes 0..3 hold the CRC-32 of
+// every byte from offset 4 to the end of the file, and bytes 7..10 the file's size, so that a
+// file cut short, padded or damaged is refused rather than read as a smaller database. The
+// header's own space carries them (not a trailer) so the records keep their places and the
+// size stays a whole number of records.
 // Records 1... up to the first one of length 0 are the language directory, whose text is the
 // language identifier byte followed by the display name.
 #pragma once
@@ -19,6 +23,7 @@
 #include <string_view>
 
 #include "core/language_list.h"
+#include "platform/checksum.h"
 
 namespace Verb_lexano4 {
 namespace format {
@@ -28,6 +33,12 @@ constexpr int kNameLengthBias = 50;
 constexpr int kFixedBytes = 13;  // a record's bytes besides its text
 constexpr int kMaxNameLength = 255 - kNameLengthBias;
 constexpr std::size_t kMaxRecordSize = kMaxNameLength + kFixedBytes;
+
+// The seal in the header record (which is at least kFixedBytes long, whatever L is).
+constexpr std::size_t kChecksumOffset = 0;
+constexpr std::size_t kChecksummedFrom = 4;
+constexpr std::size_t kFileSizeOffset = 7;
+constexpr std::size_t kSealBytes = 11;  // the header bytes the seal needs
 
 // A verb's Link at or above this is the footnote reference "F" + (Link - base).
 constexpr int32_t kFootnoteLinkBase = 1000000;
@@ -73,6 +84,28 @@ inline void PutInt16(uint8_t* p, int16_t value) {
 inline void PutInt32(uint8_t* p, int32_t value) {
     const auto v = static_cast<uint32_t>(value);
     for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>((v >> (8 * i)) & 0xFF);
+}
+
+inline uint32_t ChecksumOf(const uint8_t* image, std::size_t size) {
+    return plat::Crc32(image + kChecksummedFrom, size - kChecksummedFrom);
+}
+
+// Writes the size and the checksum into the header of a whole file image. The image must be
+// at least kSealBytes long and no larger than 4 GiB.
+inline void SealImage(uint8_t* image, std::size_t size) {
+    PutInt32(image + kFileSizeOffset, static_cast<int32_t>(static_cast<uint32_t>(size)));
+    PutInt32(image + kChecksumOffset, static_cast<int32_t>(ChecksumOf(image, size)));
+}
+
+// The size a header claims for its file; the header must hold kSealBytes.
+inline uint32_t SealedSizeOf(const uint8_t* header) {
+    return static_cast<uint32_t>(GetInt32(header + kFileSizeOffset));
+}
+
+// True when the image is as long as its header says and its checksum matches.
+inline bool IsSealed(const uint8_t* image, std::size_t size) {
+    return size >= kSealBytes && SealedSizeOf(image) == size &&
+           static_cast<uint32_t>(GetInt32(image + kChecksumOffset)) == ChecksumOf(image, size);
 }
 
 }  // namespace format

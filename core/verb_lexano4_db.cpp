@@ -3,8 +3,9 @@
 // while the database is in use (a database of every language is about a megabyte): a lookup
 // probes a dozen records, and a system call per probe would cost most of a conjugation.
 //
-// The file is outside input: it is validated when opened (a malformed file is refused and
-// the database counts as not open), and every later read is bounds-checked.
+// The file is outside input: it is validated when opened (a file whose size or checksum does
+// not match its header, or whose directory or rule-text chains do not hold together, is
+// refused and the database counts as not open), and every later read is bounds-checked.
 //
 // Thread rule: the state below is library-wide; callers hold the library mutex.
 #include "core/verb_lexano4_db.h"
@@ -38,9 +39,22 @@ public:
         plat::ReadOnlyFile file;
         if (!file.Open(path)) return false;
         const int64_t size = file.Size();
-        if (size < 0 || size > kMaxSize) return false;
+        if (size < static_cast<int64_t>(kSealBytes) || size > kMaxSize) return false;
+        // The size the header claims is checked before the file is read whole, so a cut or
+        // padded file costs one small read.
+        std::array<uint8_t, kSealBytes> header{};
+        if (file.ReadAt(0, header.data(), header.size()) != static_cast<int64_t>(header.size()) ||
+            SealedSizeOf(header.data()) != static_cast<uint64_t>(size))
+            return false;
         bytes_.resize(static_cast<std::size_t>(size));
+        // One byte more than the size asked for: a file that grew meanwhile is refused too.
+        bytes_.push_back(0);
         if (file.ReadAt(0, bytes_.data(), bytes_.size()) != size) {
+            Close();
+            return false;
+        }
+        bytes_.pop_back();
+        if (!IsSealed(bytes_.data(), bytes_.size())) {
             Close();
             return false;
         }
@@ -116,24 +130,41 @@ bool ReadVerbBytes(const FileImage& file, int count, int64_t firstRecord, int na
     return ReadRecord(file, nameLength, firstRecord + index - 2, probe.bytes.data());
 }
 
+// Follows the chain of rule-text records that starts at record `first` (from 0) and goes on
+// while Value4 is non-zero, appending their texts to *text when given. False when a record it
+// needs cannot be read (past the end of the file, a length byte too large) before one that
+// ends the chain. A well-formed chain needs no more records than characters; the bound also
+// ends a chain of empty pieces long before the end of a large file.
+bool FollowChain(const FileImage& file, int nameLength, int64_t first, std::string* text) {
+    std::array<uint8_t, kMaxRecordSize> bytes{};
+    std::size_t length = 0;
+    for (int64_t r = first, read = 0;
+         read < static_cast<int64_t>(kMaxStoredRuleText) && length < kMaxStoredRuleText;
+         ++r, ++read) {
+        if (!ReadRecord(file, nameLength, r, bytes.data())) return false;
+        length += bytes[0];
+        if (text) *text += TextOf(bytes.data());
+        if (GetInt16(&bytes[Value4Offset(nameLength)]) == 0) break;
+    }
+    return true;
+}
+
 // The rule text a verb's Link refers to: none, a footnote reference, or a chain of rule-text
-// records starting at record Link (counted from 1) and going on while Value4 is non-zero.
+// records starting at record Link (counted from 1), cut to 255 characters.
 std::string ChainRuleText(const FileImage& file, int nameLength, int32_t link) {
     if (link <= 0) return std::string();
     if (link >= kFootnoteLinkBase) return "F" + std::to_string(link - kFootnoteLinkBase);
     std::string text;
-    std::array<uint8_t, kMaxRecordSize> bytes{};
-    // A well-formed chain needs no more records than characters; the bound also ends a chain
-    // of empty pieces long before the end of a large file.
-    for (int64_t r = link - 1, read = 0;
-         read < static_cast<int64_t>(kMaxStoredRuleText) && text.size() < kMaxStoredRuleText;
-         ++r, ++read) {
-        if (!ReadRecord(file, nameLength, r, bytes.data())) break;
-        text += TextOf(bytes.data());
-        if (GetInt16(&bytes[Value4Offset(nameLength)]) == 0) break;
-    }
+    FollowChain(file, nameLength, link - 1, &text);
     if (text.size() > kMaxStoredRuleText) text.resize(kMaxStoredRuleText);
     return text;
+}
+
+// True when a verb's Link names no chain, or one that starts after the directory (whose
+// last record is `directoryEnd`) and ends inside the file.
+bool ChainIsWhole(const FileImage& file, int nameLength, int64_t directoryEnd, int32_t link) {
+    if (link <= 0 || link >= kFootnoteLinkBase) return true;
+    return link - 1 > directoryEnd && FollowChain(file, nameLength, link - 1, nullptr);
 }
 
 // The whole of one verb record, decoded.
@@ -195,6 +226,13 @@ bool LoadVerbDirectory(FileImage& file, const std::string& fileName, int& nameLe
         // The verbs lie whole in the file, after the directory.
         if (first + count > recordCount || (count > 0 && first <= end)) return false;
         tables.firstVerbRecords[id] = first + 1;
+        detail::VerbProbe probe;
+        // A verb record that cannot be read stays an absent verb, as at lookup.
+        for (int index = 1; index <= count; ++index) {
+            if (ReadVerbBytes(file, count, first + 1, nameLength, index, probe) &&
+                !ChainIsWhole(file, nameLength, end, probe.Link()))
+                return false;
+        }
     }
     return true;
 }

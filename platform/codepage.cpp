@@ -163,6 +163,19 @@ WideString Utf8ToUtf16(std::string_view text) {
     return out;
 }
 
+bool IsValidUtf8(std::string_view text, std::size_t* badOffset) {
+    for (std::size_t pos = 0; pos < text.size();) {
+        char32_t c = 0;
+        std::size_t length = 0;
+        if (DecodeUtf8(text, pos, &c, &length) == 0) {
+            if (badOffset) *badOffset = pos;
+            return false;
+        }
+        pos += length;
+    }
+    return true;
+}
+
 bool Utf8ToCp1252(std::string_view text, std::string* out, std::size_t* badOffset) {
     std::string result;
     result.reserve(text.size());

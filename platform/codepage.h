@@ -24,6 +24,15 @@ PLATCOM_API std::string NarrowCp1252(std::u16string_view text);
 // UTF-16 <-> UTF-8; unpaired surrogates become U+FFFD, malformed UTF-8 bytes U+FFFD.
 PLATCOM_API std::string Utf16ToUtf8(std::u16string_view text);
 PLATCOM_API WideString Utf8ToUtf16(std::string_view text);
+// True when text is well-formed UTF-8; otherwise *badOffset (when given) is the byte offset
+// of the first byte that is not.
+PLATCOM_API bool IsValidUtf8(std::string_view text, std::size_t* badOffset = nullptr);
+
+// text without a UTF-8 byte order mark at its start, which some editors write.
+inline std::string_view SkipUtf8Bom(std::string_view text) {
+    constexpr std::string_view kBom = "\xEF\xBB\xBF";
+    return text.substr(0, kBom.size()) == kBom ? text.substr(kBom.size()) : text;
+}
 
 // UTF-8 source text to code page 1252 bytes. False when the text is not valid UTF-8 or
 // holds a character the code page lacks; *badOffset then gives the byte offset of it.

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/codepage.h"
 #include "platform/file.h"
 #include "platform/numbers.h"
 
@@ -10,8 +11,6 @@ namespace plat {
 namespace {
 
 using detail::TrimBlanks;
-
-constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
 void AppendLower(std::string_view text, std::string* out) {
     for (const char c : text)
@@ -31,7 +30,7 @@ std::string StoreKey(std::string_view section, std::string_view key) {
 
 IniFile IniFile::Parse(std::string_view text) {
     IniFile ini;
-    if (text.substr(0, kUtf8Bom.size()) == kUtf8Bom) text.remove_prefix(kUtf8Bom.size());
+    text = SkipUtf8Bom(text);
     std::string_view section;
     while (!text.empty()) {
         const std::size_t end = text.find('\n');

@@ -46,6 +46,7 @@ bool SameProgId(std::string_view a, std::string_view b) {
 // Calls fn(line) for each line of text, without its line end.
 template <class Fn>
 void ForEachLine(std::string_view text, Fn&& fn) {
+    text = SkipUtf8Bom(text);
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
@@ -126,7 +127,9 @@ private:
 HRESULT UpdateRegistry(const CLSID& clsid, const std::string* progId, const std::string* newLine,
                        bool* removed) {
     *removed = false;
-    const std::string path = RegistryPath();
+    // Through a symbolic link, the file it points at is the registry that is rewritten (and
+    // locked), not the link replaced by a file of its own.
+    const std::string path = LinkTargetOf(RegistryPath());
     if (path.empty()) return REGDB_E_WRITEREGDB;
     WriterLock lock(path);
     if (!lock.Held()) return REGDB_E_WRITEREGDB;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/errors.h"
+#include "core/translation_format.h"
 #include "tests/platform/temp_folder.h"
 
 namespace {
@@ -60,8 +61,10 @@ struct Texts {
 
 class TranslationReaderTest : public ::testing::Test {
 protected:
-    void WritePair(const std::string& key, const std::string& text) {
+    // Writes the pair, the index naming these texts as the builder's does.
+    void WritePair(std::string key, const std::string& text) {
         ASSERT_TRUE(folder_.Made());
+        lexano_translationreader::format::SealPair(key, text);
         folder_.Write("trans.key", key);
         folder_.Write("trans.txt", text);
     }
@@ -237,6 +240,35 @@ INSTANTIATE_TEST_SUITE_P(
                       std::string(1, '\xFF') + std::string(300, '/')},
         MalformedCase{"EmptyTextFile", KeyFile(kWidth, {{1, "abrir", 20, 0}}), ""}),
     [](const ::testing::TestParamInfo<MalformedCase>& info) { return info.param.name; });
+
+// An index and texts of two builds (a builder stopped between writing the one and the other)
+// answer nothing rather than another record's text, whether or not the sizes agree.
+TEST_F(TranslationReaderTest, MismatchedPairAnswersEmpty) {
+    Texts old;
+    old.Add("to open/");
+    const int32_t drinkAt = old.Add("to drink/");
+    const std::string key = KeyFile(kWidth, {{1, "abrir", 20, 0}, {1, "beber", 20, drinkAt}});
+    WritePair(key, old.bytes);
+    ASSERT_EQ(Lookup(1, 20, "beber"), "to drink/");
+
+    Texts sameSize;  // the same lengths, other texts
+    sameSize.Add("to shut/");
+    sameSize.Add("to eat!!/");
+    Texts longer;
+    longer.Add("to open wide/");
+    longer.Add("to drink/");
+    for (const std::string& text : {sameSize.bytes, longer.bytes}) {
+        folder_.Write("trans.txt", text);
+        EXPECT_EQ(Lookup(1, 20, "beber"), "");
+        EXPECT_EQ(Lookup(1, 20, "abrir", true), "");
+    }
+    // The old texts back: the pair matches again.
+    folder_.Write("trans.txt", old.bytes);
+    EXPECT_EQ(Lookup(1, 20, "beber"), "to drink/");
+    // An index that names no texts at all (written without the check) vouches for none.
+    folder_.Write("trans.key", key);
+    EXPECT_EQ(Lookup(1, 20, "beber"), "");
+}
 
 // A stray length byte in a record the search passes through stops the lookup as well.
 TEST_F(TranslationReaderTest, MalformedRecordOnTheSearchPath) {

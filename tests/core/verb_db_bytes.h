@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/verb_db_format.h"
+
 namespace verbdb_test {
 
 struct Record {
@@ -17,7 +19,8 @@ struct Record {
     int lengthByte = -1;  // the length byte when it is to differ from text.size()
 };
 
-// Records of L + 13 bytes, little-endian; record 0 carries L + 50 at file offset 6.
+// Records of L + 13 bytes, little-endian; record 0 carries L + 50 at file offset 6 and the
+// seal (size and checksum) the reader requires.
 class DbBytes {
 public:
     explicit DbBytes(int nameLength = 30) : nameLength_(nameLength) { records_.push_back({}); }
@@ -54,7 +57,15 @@ public:
             out += bytes;
         }
         if (out.size() > 6) out[6] = static_cast<char>(nameLength_ + 50);
+        if (seal_ && out.size() >= Verb_lexano4::format::kSealBytes)
+            Verb_lexano4::format::SealImage(reinterpret_cast<uint8_t*>(&out[0]), out.size());
         return out;
+    }
+    // The bytes as a file written before the header carried its size and checksum.
+    std::string UnsealedBytes() const {
+        DbBytes copy = *this;
+        copy.seal_ = false;
+        return copy.Bytes();
     }
 
 private:
@@ -65,6 +76,7 @@ private:
 
     int nameLength_;
     std::vector<Record> records_;
+    bool seal_ = true;
 };
 
 }  // namespace verbdb_test

@@ -20,7 +20,7 @@ const std::string kLongRule = [] {
     return s;  // 270 characters in nine records
 }();
 
-// Spanish (1): four verbs; German (22): one verb whose rule chain runs off the end of the
+// Spanish (1): four verbs; German (22): one verb whose rule text is the last record of the
 // file; language 20: a name of 25 characters and no verbs.
 std::string GoodDatabase() {
     DbBytes db;
@@ -37,7 +37,7 @@ std::string GoodDatabase() {
     db.RulePiece("2b3/", true);
     db.RulePiece("5c{a>b}", false);
     for (int i = 0; i < 9; ++i) db.RulePiece(kLongRule.substr(30 * i, 30), i < 8);
-    EXPECT_EQ(db.RulePiece("X/", true), 22);
+    EXPECT_EQ(db.RulePiece("X/", false), 22);
     return db.Bytes();
 }
 
@@ -100,7 +100,7 @@ TEST_F(VerbDatabaseTest, RuleTextsByLink) {
         {1, 2, "comer", -12, "F12"},                    // Link 1000012
         {1, 3, "vivir", 7, "1a{>x}/2b3/5c{a>b}"},       // three records
         {1, 4, "zurcir", 3, kLongRule.substr(0, 240)},  // 270 characters, handed out 240
-        {22, 1, "gehen", 4, "X/"},                      // the chain stops at the end of file
+        {22, 1, "gehen", 4, "X/"},                      // the last record of the file
     };
     for (const Case& c : cases) {
         std::string rules = "old", verb;
@@ -165,7 +165,7 @@ TEST_F(VerbDatabaseTest, BadRecordsInsideAGoodFileAreAbsent) {
     DbBytes db;
     db.Directory(1, "Spanish", 3, 3);
     db.Terminator();
-    db.Verb("abrir", 1, 500);        // rule text past the end of the file
+    db.Verb("abrir", 1);
     db.Add({"comer", 2, 0, 0, 31});  // length byte above L
     db.Verb("vivir", 3, -5);         // a negative link means no rule text
     ASSERT_EQ(Open(db.Bytes()), 0);
@@ -199,6 +199,27 @@ std::string OneLanguage(int id, int16_t count, int32_t first, int lengthByte = -
     return db.Bytes();
 }
 
+std::string Cut(const std::string& bytes, std::size_t tail) {
+    return bytes.substr(0, bytes.size() - tail);
+}
+
+// GoodDatabase's layout again with German's one verb linked to `link`, sealed as the builder
+// seals: the file is whole, only its chain is broken.
+std::string WithLastVerb(int32_t link, bool lastPieceEnds, bool seal = true) {
+    DbBytes db;
+    db.Directory(1, "Spanish", 1, 4);
+    db.Directory(22, "German", 1, 5);
+    db.Terminator();
+    db.Verb("abrir", 1);
+    db.Verb("gehen", 4, link);
+    db.RulePiece("X/", !lastPieceEnds);
+    return seal ? db.Bytes() : db.UnsealedBytes();
+}
+
+std::string GoodDatabaseUnsealed() {
+    return WithLastVerb(7, true, false);
+}
+
 const Malformed kMalformed[] = {
     {"EmptyFile", [] { return std::string(); }},
     {"ShorterThanTheNameLengthByte", [] { return OneLanguage(1, 2, 3).substr(0, 6); }},
@@ -224,6 +245,20 @@ const Malformed kMalformed[] = {
     {"VerbsRunPastTheEnd", [] { return OneLanguage(1, 3, 3); }},
     {"FirstRecordPastTheEnd", [] { return OneLanguage(1, 0, 1000); }},
     {"VerbsInsideTheDirectory", [] { return OneLanguage(1, 2, 1); }},
+    // Whole or refused: the header's size and checksum, and every rule-text chain.
+    {"WrittenWithoutSizeAndChecksum", [] { return GoodDatabaseUnsealed(); }},
+    {"CutInsideARuleTextRecord", [] { return Cut(GoodDatabase(), 3 * 43 + 10); }},
+    {"CutAtARuleTextRecordBoundary", [] { return Cut(GoodDatabase(), 43); }},
+    {"PaddedWithZeros", [] { return GoodDatabase() + std::string(43, '\0'); }},
+    {"OneRuleTextByteChanged",
+     [] {
+         std::string b = GoodDatabase();
+         b[10 * 43 + 2] ^= 1;  // inside "1a{>x}/"
+         return b;
+     }},
+    {"RuleChainRunsOffTheEnd", [] { return WithLastVerb(23, /*lastPieceEnds=*/false); }},
+    {"RuleTextLinkPastTheEnd", [] { return WithLastVerb(500, true); }},
+    {"RuleTextLinkIntoTheDirectory", [] { return WithLastVerb(2, true); }},
     {"DuplicateDirectoryId",
      [] {
          DbBytes db;
@@ -253,9 +288,14 @@ INSTANTIATE_TEST_SUITE_P(Refused, MalformedDatabase, ::testing::ValuesIn(kMalfor
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(VerbDatabaseTest, WellFormedOneLanguageFileOpens) {
-    // The fixture of the malformed cases, unbroken, is accepted.
+    // The fixtures of the malformed cases, unbroken, are accepted.
     ASSERT_EQ(Open(OneLanguage(1, 2, 3)), 0);
     EXPECT_EQ(VerbAt(1, 2), "comer");
+    ASSERT_EQ(Open(WithLastVerb(7, true)), 0);
+    std::string rules, verb;
+    int type = 0;
+    ReadVerbEntry(22, 1, rules, type, verb);
+    EXPECT_EQ(rules, "X/");
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 #include "platform/file.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/guid.h"
 #include "tests/platform/temp_folder.h"
@@ -87,6 +91,39 @@ TEST_F(FileTest, WriteFileAtomicallyReplacesAndLeavesNoTemporary) {
         ++entries;
     }
     EXPECT_EQ(entries, 1);
+}
+
+// A writer that fails or is killed half-way (here by the file size limit, which stops the
+// write at 4 KiB) leaves the old file as it was and no temporary file beside it.
+TEST_F(FileTest, WriterThatFailsOrIsKilledHalfWayLeavesNothingBehind) {
+    const std::string path = dir_.Path("verb.db");
+    ASSERT_TRUE(plat::WriteFileAtomically(path, "old"));
+    const std::string big(1 << 20, 'x');
+    for (const bool killed : {false, true}) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const struct rlimit size = {4096, 4096}, core = {0, 0};
+            ::setrlimit(RLIMIT_FSIZE, &size);
+            ::setrlimit(RLIMIT_CORE, &core);
+            std::signal(SIGXFSZ, killed ? SIG_DFL : SIG_IGN);
+            ::_exit(plat::WriteFileAtomically(path, big) ? 0 : 3);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        if (killed) {
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+        } else {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3) << status;
+        }
+        std::string out;
+        ASSERT_TRUE(plat::ReadWholeFile(path, &out));
+        EXPECT_EQ(out, "old");
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(dir_.Root()))
+            names.push_back(e.path().filename().string());
+        EXPECT_EQ(names, std::vector<std::string>{"verb.db"}) << (killed ? "killed" : "failed");
+    }
 }
 
 TEST_F(FileTest, StampChangesWithTheContents) {

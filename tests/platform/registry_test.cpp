@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -181,6 +182,51 @@ TEST_F(RegistryTest, ReadersSkipMalformedLinesAndWritersKeepThem) {
     ASSERT_TRUE(plat::ReadWholeFile(registry_, &text));
     EXPECT_EQ(text.substr(0, junk.size()), junk);
     EXPECT_EQ(plat::ReadRegistry().size(), 2u);
+}
+
+TEST_F(RegistryTest, ByteOrderMarkBeforeTheFirstLineIsSkipped) {
+    ASSERT_TRUE(plat::WriteFileAtomically(registry_, "\xEF\xBB\xBF" + EntryLine("/opt/lib.so")));
+    plat::CLSID clsid{};
+    EXPECT_EQ(plat::CLSIDFromProgID(platcom_test::kProgId, &clsid), plat::S_OK);
+    EXPECT_EQ(clsid, platcom_test::kClsid);
+    // A writer keeps the entry (and drops the mark).
+    ASSERT_EQ(plat::RegisterServerClass(Entry(1)), plat::S_OK);
+    EXPECT_EQ(plat::ReadRegistry().size(), 2u);
+}
+
+// Registering through a symbolic link rewrites the file it points at, wherever the chain of
+// links ends, and leaves the links as they were.
+TEST_F(RegistryTest, RegistrationThroughASymbolicLinkUpdatesItsTarget) {
+    ASSERT_EQ(::mkdir(dir_.Path("shared").c_str(), 0755), 0);
+    const std::string target = dir_.Path("shared/platcom.reg");
+    ASSERT_TRUE(plat::WriteFileAtomically(target, EntryLine("/opt/lib.so")));
+    ASSERT_EQ(::symlink("shared/link.reg", registry_.c_str()), 0);  // relative
+    ASSERT_EQ(::symlink("platcom.reg", dir_.Path("shared/link.reg").c_str()), 0);
+
+    ASSERT_EQ(plat::RegisterServerClass(Entry(1)), plat::S_OK);
+    ASSERT_EQ(plat::UnregisterServerClass(platcom_test::kClsid), plat::S_OK);
+    struct stat st;
+    ASSERT_EQ(::lstat(registry_.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    ASSERT_EQ(::lstat(dir_.Path("shared/link.reg").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    std::string text;
+    ASSERT_TRUE(plat::ReadWholeFile(target, &text));
+    EXPECT_NE(text.find("test.class1"), std::string::npos);
+    EXPECT_EQ(text.find(platcom_test::kProgId), std::string::npos);  // unregistered
+    ASSERT_EQ(plat::ReadRegistry().size(), 1u);
+    EXPECT_EQ(plat::ReadRegistry()[0].progId, "test.class1");
+
+    // A link to nothing yet: the registry is made where it points; a loop is refused.
+    const std::string dangling = dir_.Path("dangling.reg");
+    ASSERT_EQ(::symlink("shared/new.reg", dangling.c_str()), 0);
+    ::setenv("PLATCOM_REGISTRY", dangling.c_str(), 1);
+    ASSERT_EQ(plat::RegisterServerClass(Entry(2)), plat::S_OK);
+    EXPECT_TRUE(plat::FileExists(dir_.Path("shared/new.reg")));
+    const std::string loop = dir_.Path("loop.reg");
+    ASSERT_EQ(::symlink("loop.reg", loop.c_str()), 0);
+    ::setenv("PLATCOM_REGISTRY", loop.c_str(), 1);
+    EXPECT_EQ(plat::RegisterServerClass(Entry(3)), plat::REGDB_E_WRITEREGDB);
 }
 
 TEST_F(RegistryTest, ReplacesAnEntryOfTheSameClassOrName) {

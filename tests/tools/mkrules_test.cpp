@@ -1,11 +1,16 @@
 // The rule builder: the rule of one form, the forms of a list, the hand-written rules, the
 // layout of the string table and the generated source.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "platform/file.h"
+#include "tests/platform/temp_folder.h"
 #include "tools/mkrules/mkrules.h"
+#include "tools/mkverbdb/mkverbdb.h"
 
 namespace {
 
@@ -169,5 +174,52 @@ TEST(Table, SourceEscapesWhatALiteralCannotHoldAsIs) {
     EXPECT_NE(source.find("\"a\\\"b\\\\c\\?d\\351\\201/\"sv,\n"), std::string::npos) << source;
     EXPECT_NE(source.find("const TRuleStrings& BuiltInRules()"), std::string::npos);
 }
+
+// ---------------------------------------------------------------- a refused database
+
+namespace refused {
+
+// mkrules over the given verb.db, as the build runs it: its exit status, and whether it
+// wrote its output.
+struct MkrulesRun {
+    int status;
+    bool wroteOutput;
+};
+
+MkrulesRun RunMkrules(const platform_test::TempFolder& folder, const std::string& database) {
+    const std::string output = folder.Path("rule_table.cpp");
+    const std::string command = std::string(LEXANO_BIN) + "/mkrules " + LEXANO_BIN +
+                                "/libconjugator.so " + database + " " + folder.Path("extra.txt") +
+                                " " + folder.Path("work") + " " + output + " 2>/dev/null";
+    const int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, plat::FileExists(output)};
+}
+
+// A table of the hand-written rules alone would leave the evaluator guessing nothing for the
+// conjugated languages: an unreadable database, or one without verbs, stops the build.
+TEST(MkrulesRefuses, ADatabaseThatGivesNoRules) {
+    platform_test::TempFolder folder;
+    ASSERT_TRUE(folder.Made());
+    folder.Write("extra.txt", "14\tas{0.1}>i|3\n");
+    std::string shipped, noVerbs, error;
+    ASSERT_TRUE(plat::ReadWholeFile(std::string(LEXANO_BIN) + "/verb.db", &shipped));
+    ASSERT_TRUE(mkverbdb::BuildDatabase({{1, "esp", "Spanish", 1}}, {}, &noVerbs, &error)) << error;
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"empty", ""},
+        {"cut", shipped.substr(0, shipped.size() - 3569)},
+        {"noverbs", noVerbs},
+    };
+    for (const auto& c : cases) {
+        const MkrulesRun run = RunMkrules(folder, folder.Write(std::string(c.name) + ".db", c.bytes));
+        EXPECT_EQ(run.status, 1) << c.name;
+        EXPECT_FALSE(run.wroteOutput) << c.name;
+    }
+    EXPECT_EQ(RunMkrules(folder, std::string(LEXANO_BIN) + "/verb.db").status, 0);
+}
+
+}  // namespace refused
 
 }  // namespace

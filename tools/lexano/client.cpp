@@ -86,9 +86,7 @@ void PrintValue(const plat::Variant& value, std::ostream& out) {
     }
 }
 
-}  // namespace
-
-int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int Answer(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const bool help = args.empty() || args[0] == "--help" || args[0] == "-h";
 
     plat::ComPtr<plat::IDispatch> verb;
@@ -143,6 +141,31 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     }
     PrintValue(result, out);
     return 0;
+}
+
+// The answer is only given when it reached its reader: a full disk or a closed output is a
+// failure, not an empty answer.
+int Flushed(int status, std::ostream& out, std::ostream& err) {
+    out.flush();
+    if (out) return status;
+    err << "lexano: cannot write the answer to standard output\n";
+    return 1;
+}
+
+}  // namespace
+
+int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    // Text that is not UTF-8 would reach the member as replacement characters and answer as
+    // an unknown verb would; it is refused, naming the argument.
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::size_t bad = 0;
+        if (!plat::IsValidUtf8(args[i], &bad)) {
+            err << "lexano: argument " << i + 1 << " is not valid UTF-8 (byte " << bad + 1 << ")\n";
+            return 2;
+        }
+    }
+    const int status = Answer(args, out, err);
+    return Flushed(status, out, err);
 }
 
 }  // namespace lexano_client

@@ -74,9 +74,21 @@ bool CollectFromConjugator(const ConjugatorRun& run, RuleCollector& out, std::st
     verb->Set_OptLAll_archaism(0);
     verb->Set_OptLAll_ArchaicParticiples(0);
 
+    // A database the conjugator refused would give a table of the hand-written rules alone,
+    // and an evaluator that silently guesses nothing for the conjugated languages.
+    plat::VARIANT_BOOL open = plat::VARIANT_FALSE;
+    if (plat::Failed(verb->DataBaseisopen(&open)) || open == plat::VARIANT_FALSE) {
+        *error = run.verbDb + ": cannot be opened, or is not a whole verb database";
+        return false;
+    }
+
+    int32_t verbsSeen = 0;
     for (const LanguageTenses& language : ConjugatedLanguages()) {
         int32_t count = 0;
         if (plat::Failed(verb->GetVerbCount(language.id, &count))) continue;
+        verbsSeen += count;
+        const auto before = out.Languages().find(language.id);
+        const std::size_t rulesBefore = before == out.Languages().end() ? 0 : before->second.size();
         for (int32_t i = 1; i <= count; ++i) {
             plat::WideString infinitive;
             hr = verb->GetVerb(language.id, i, &infinitive);
@@ -94,6 +106,16 @@ bool CollectFromConjugator(const ConjugatorRun& run, RuleCollector& out, std::st
                 out.AddFormList(language.id, infinitive8, tense, plat::NarrowCp1252(forms));
             }
         }
+        const auto after = out.Languages().find(language.id);
+        if (count > 0 && (after == out.Languages().end() || after->second.size() == rulesBefore)) {
+            *error = "language " + std::to_string(language.id) + ": " + std::to_string(count) +
+                     " verbs in " + run.verbDb + " but not one rule from them";
+            return false;
+        }
+    }
+    if (verbsSeen == 0) {
+        *error = run.verbDb + ": no verbs of any conjugated language";
+        return false;
     }
     return true;
 }

@@ -6,6 +6,7 @@
 
 #include "platform/file.h"
 #include "tools/mkrules/mkrules.h"
+#include "tools/standard_output.h"
 
 int main(int argc, char** argv) {
     if (argc != 6) {
@@ -47,5 +48,5 @@ int main(int argc, char** argv) {
     for (const auto& [lang, block] : rules.Languages()) total += block.size();
     std::printf("mkrules: %zu rules of %zu languages in %s\n", total, rules.Languages().size(),
                 output.c_str());
-    return 0;
+    return lexano_tools::ExitStatusAfterOutput("mkrules", 0);
 }

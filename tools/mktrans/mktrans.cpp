@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/language_list.h"
+#include "core/translation_format.h"
 #include "platform/codepage.h"
 #include "platform/file.h"
 #include "tools/text_lines.h"
@@ -15,6 +16,8 @@
 namespace mktrans {
 
 namespace {
+
+namespace format = lexano_translationreader::format;
 
 struct Record {
     std::string key;  // two source-language bytes, high first, then the verb
@@ -178,6 +181,7 @@ bool BuildTranslations(std::string_view source, std::string_view sourceName, Tra
         files.text.append(r.text);
     }
     files.key = KeyFileOf(records, offsets);
+    format::SealPair(files.key, files.text);
     *out = std::move(files);
     return true;
 }
@@ -191,7 +195,8 @@ bool BuildTranslationFiles(const std::string& sourcePath, const std::string& fol
     }
     TranslationFiles files;
     if (!BuildTranslations(source, sourcePath, &files, error)) return false;
-    // The index last: a fresh folder has no index until the texts it points at are there.
+    // The index last: a fresh folder has no index until the texts it points at are there, and
+    // an index left beside newer texts (stopped between the two) no longer matches them.
     const auto write = [&](const char* name, const std::string& bytes) {
         const std::string path = JoinPath(folder, name);
         if (plat::WriteFileAtomically(path, bytes)) return true;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tools/mkverbdb/mkverbdb.h"
+#include "tools/standard_output.h"
 
 namespace {
 
@@ -31,9 +32,8 @@ int main(int argc, char** argv) {
         mkverbdb::Dump dump;
         if (!mkverbdb::DumpDatabase(argv[2], &dump, &error)) return Failed(error);
         if (argc == 4) return mkverbdb::WriteDump(dump, argv[3], &error) ? 0 : Failed(error);
-        const std::string text = mkverbdb::DumpText(dump);
-        std::fwrite(text.data(), 1, text.size(), stdout);
-        return 0;
+        lexano_tools::WriteStandardOutput(mkverbdb::DumpText(dump));
+        return lexano_tools::ExitStatusAfterOutput("mkverbdb", 0);
     }
     if (argc != 4) return Usage();
     if (!mkverbdb::BuildDatabaseFile(argv[1], argv[2], argv[3], &error)) return Failed(error);

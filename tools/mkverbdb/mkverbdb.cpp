@@ -156,7 +156,11 @@ public:
         Record(0)[format::kNameLengthOffset] = NameLength + format::kNameLengthBias;
     }
 
-    std::string Take() { return std::move(bytes_); }
+    // The finished image, its header sealed with its size and checksum.
+    std::string Take() {
+        format::SealImage(reinterpret_cast<uint8_t*>(&bytes_[0]), bytes_.size());
+        return std::move(bytes_);
+    }
 
 private:
     uint8_t* Record(std::size_t number) {

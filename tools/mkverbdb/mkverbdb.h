@@ -55,7 +55,8 @@ bool ParseVerbs(std::string_view source, std::string_view sourceName, std::vecto
                 std::string* error);
 
 // The bytes of verb.db: the directory in identifier order, then each language's verbs sorted
-// by unsigned bytes, then the rule-text records. False with a message for a verbs file whose
+// by unsigned bytes, then the rule-text records, the header sealed with the file's size and
+// checksum (core/verb_db_format.h). False with a message for a verbs file whose
 // code is not a language, a duplicate verb, or a language with too many verbs.
 bool BuildDatabase(const std::vector<Language>& languages, std::vector<VerbFile> files,
                    std::string* bytes, std::string* error);

@@ -6,6 +6,7 @@
 #include "platform/codepage.h"
 #include "platform/errorinfo.h"
 #include "platform/registry.h"
+#include "tools/standard_output.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ int main(int argc, char** argv) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             PrintUsage(stdout);
-            return 0;
+            return lexano_tools::ExitStatusAfterOutput("regsvr", 0);
         }
         if (arg == "-u") {
             unregister = true;
@@ -60,5 +61,5 @@ int main(int argc, char** argv) {
     }
     std::printf("regsvr: %s %s in %s\n", unregister ? "unregistered" : "registered",
                 library.c_str(), plat::RegistryPath().c_str());
-    return 0;
+    return lexano_tools::ExitStatusAfterOutput("regsvr", 0);
 }
