@@ -5,6 +5,7 @@
 #include "languages/northern/ger/taiv_ger.h"
 #include "languages/northern/suo/taiv_suo.h"
 #include "languages/romance/esp/taiv_esp.h"
+#include "languages/romance/ita/taiv_ita.h"
 
 namespace lexano {
 
@@ -12,6 +13,7 @@ namespace {
 const LanguageModule* const kModules[] = {
     nullptr,  // keeps the array non-empty until the first language lands
     &Taiv_esp::Descriptor(),
+    &Taiv_Ita::Descriptor(),
     &Taiv_Suo::Descriptor(),
     &Taiv_eng::Descriptor(),
     &Taiv_ger::Descriptor(),
