@@ -135,6 +135,8 @@ std::string BuildPastParticiple(TVerbRecord rec) {
         text = ReplaceLast(text, "uo", "*o");
     else if (type == 141 && EndsWith(text, "ng"))
         text = ReplaceLast(text, "ng", "gn");
+    else if (type == 72 && text == "b")
+        text += "*ev";  // bevuto, as bevendo and bevevo; the bare stem would give "buto"
 
     const bool typeOwn = codes.Has("4a");
     const bool verbOwn = con_triv::RuleValue("4a", rec.RuleString) >= 0;

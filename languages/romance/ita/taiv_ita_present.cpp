@@ -167,6 +167,8 @@ void Present::BuiltIn(uint8_t type) {
             if (type == 22) I[1] = WithAlternative(StemWith(1), I[1]);
             I[2] = Marked("*", R(I[2], "i", "ai"));
             I[3] = StripMarkers(R(I[3], "e", "a"));
+            // rifà, disfà: the compounds write the stressed final vowel
+            if (type == 99) I[3] = R(I[3], "a", "à");
             I[5] = StripMarkers(R(I[5], "et", "at"));
             I[6] = Marked("*", R(I[6], "ccio", "n"));
             break;
@@ -209,8 +211,8 @@ void Present::BuiltIn(uint8_t type) {
                 Append(I[p], Marked("*", R(I[p], "pi", "pisc")));
                 Append(S[p], Marked("*", R(S[p], "pi", "pisc")));
             }
-            I[2] = R(I[2], "ii", "i");
-            I[4] = R(I[4], "ii", "i");
+            // compiamo, compiate: the subjunctive plurals lose the doubled i as well
+            for (Field* f : {&I[2], &I[4], &S[4], &S[5]}) *f = R(*f, "ii", "i");
             break;
         case 84:  // dare: dai, dà, danno; dia
             I[2] = R(I[2], "i", "*ai");
