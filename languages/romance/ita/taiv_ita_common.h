@@ -9,12 +9,15 @@
 
 #include "core/con_triv.h"
 #include "languages/romance/ita/conj_ita.h"
+#include "languages/shared/module_steps.h"
 
 namespace Taiv_Ita::common {
 
 using con_triv::ReplaceLast;
 using con_triv::RuleFrom;
 using con_triv::RuleTo;
+using Module_steps::DropLast;
+using Module_steps::Marked;
 
 // The rule codes of a verb type, fetched once.
 class TypeCodes {
@@ -59,22 +62,39 @@ inline std::string WithAlternative(std::string_view field, std::string_view alte
     return out;
 }
 
-// marker + s.
-inline std::string Marked(std::string_view marker, std::string_view s) {
-    std::string out;
-    out.reserve(marker.size() + s.size());
-    out += marker;
-    out += s;
-    return out;
-}
-
 inline bool EndsWith(std::string_view s, std::string_view tail) {
     return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
 }
 
-// s without its last n characters (the empty text when it has no more).
-inline std::string_view DropLast(std::string_view s, std::size_t n) {
-    return s.substr(0, s.size() > n ? s.size() - n : 0);
+// The stem that the imperfect and the gerund share for fare (f*ac-), bere (b*ev-), cuocere
+// (c*oc-), porre (po*n-) and condurre (condu*c-); fare's types conjugate in class 2 there.
+// Returns whether the type is one of these.
+template <class Stem>
+bool SharedImperfectStem(uint8_t type, Stem& stem, uint8_t& c) {
+    switch (type) {
+        case 22:
+        case 99:
+        case 139:
+            stem += "*ac", c = 2;
+            return true;
+        case 72:
+            if (stem == "b") stem += "*ev";
+            return true;
+        case 83:
+        case 113:
+        case 115:
+        case 117:
+            stem = ReplaceLast(stem, "uo", "*o");
+            return true;
+        case 122:
+            stem += "*n";
+            return true;
+        case 125:
+            stem += "*c";
+            return true;
+        default:
+            return false;
+    }
 }
 
 // The persons whose stem is stressed in the present: 1, 2, 3 and 6.

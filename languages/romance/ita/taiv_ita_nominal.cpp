@@ -52,37 +52,11 @@ std::string BuildInfinitive(TVerbRecord rec) {
 std::string BuildGerund(TVerbRecord rec) {
     std::string text = rec.Verb;
     uint8_t c = rec.ConjugationClass;
-    switch (rec.VerbType) {
-        case 20:
-            text += 'i';
-            break;
-        case 22:
-        case 99:
-        case 139:
-            text += "*ac", c = 2;
-            break;
-        case 71:
-        case 85:
-        case 104:
-            text += "*ic";
-            break;
-        case 72:
-            if (text == "b") text += "*ev";
-            break;
-        case 83:
-        case 113:
-        case 115:
-        case 117:
-            text = ReplaceLast(text, "uo", "*o");
-            break;
-        case 122:
-            text += "*n";
-            break;
-        case 125:
-            text += "*c";
-            break;
-        default:
-            break;
+    if (!SharedImperfectStem(rec.VerbType, text, c)) {
+        if (rec.VerbType == 20)
+            text += 'i';  // riempiendo
+        else if (rec.VerbType == 71 || rec.VerbType == 85 || rec.VerbType == 104)
+            text += "*ic";  // dicendo, in the verb's own class
     }
     if (c == 1)
         text = Conj_ita::AttachEnding(text, "ando", c);

@@ -20,43 +20,16 @@ using con_triv::PersonForms;
 using con_triv::StripMarkers;
 using lexano::TFormString;
 
-// The stems that the imperfect and the gerund share: fare f*ac-, dire d*ic-, porre po*n-,
-// condurre condu*c-, bere b*ev-, cuocere c*oc-. Class changes go into c.
+// The imperfect's stem: the one it shares with the gerund, dire's d*ic- in class 2, and the
+// stems of compiere (*comp-, class 3) and of type 93 (*ig).
 void ImperfectStem(uint8_t type, lexano::ShortString<30>& stem, uint8_t& c) {
-    switch (type) {
-        case 22:
-        case 99:
-        case 139:
-            stem += "*ac", c = 2;
-            break;
-        case 72:
-            if (stem == "b") stem += "*ev";
-            break;
-        case 77:
-            stem = Marked("*", ReplaceLast(stem, "i", "")), c = 3;
-            break;
-        case 83:
-        case 113:
-        case 115:
-        case 117:
-            stem = ReplaceLast(stem, "uo", "*o");
-            break;
-        case 85:
-        case 104:
-            stem += "*ic", c = 2;
-            break;
-        case 93:
-            stem = ReplaceLast(stem, "g", "*ig");
-            break;
-        case 122:
-            stem += "*n";
-            break;
-        case 125:
-            stem += "*c";
-            break;
-        default:
-            break;
-    }
+    if (SharedImperfectStem(type, stem, c)) return;
+    if (type == 77)
+        stem = Marked("*", ReplaceLast(stem, "i", "")), c = 3;
+    else if (type == 85 || type == 104)
+        stem += "*ic", c = 2;
+    else if (type == 93)
+        stem = ReplaceLast(stem, "g", "*ig");
 }
 
 // Per-person list part of key (read into RuleFrom/RuleTo): field p := "*" + (field p with
@@ -78,28 +51,34 @@ void Append(TFormString& field, std::string_view alternative) {
 // The built-in alternatives of the passato remoto on the stem after "2b"; persons 1, 3 and
 // 6 unless a case says otherwise.
 void PreteriteBuiltIn(uint8_t type, std::string& stem) {
-    const auto strong = [](int base, int p) { return Ending(base + p); };
+    // For persons 1, 3 and 6: base + entry (row + p) after or in front of the field.
+    const auto behind = [](std::string_view base, int row) {
+        for (int p : kStrongPersons) Append(PersonForms[p], std::string(base) + Ending(row + p));
+    };
+    const auto inFront = [](std::string_view base, int row) {
+        for (int p : kStrongPersons)
+            PersonForms[p] = WithAlternative(std::string(base) + Ending(row + p), PersonForms[p]);
+    };
+    // Rows of the strong endings: 108 "vi", 114 "si", 120 "etti", 54 the class-2 "ei", 72 "essi".
     switch (type) {
         case 25:
         case 116:
-            for (int p : kStrongPersons) Append(PersonForms[p], stem + "*" + strong(114, p));
+            behind(stem + "*", 114);
             break;
         case 27:
-            for (int p : kStrongPersons)
-                Append(PersonForms[p], ReplaceLast(stem, "v", "") + "*" + strong(114, p));
+            behind(ReplaceLast(stem, "v", "") + "*", 114);
             break;
         case 64:
             for (int p : kStrongPersons) {
-                Append(PersonForms[p], stem + "*" + strong(108, p));
-                Append(PersonForms[p], stem + "*" + strong(114, p));
+                Append(PersonForms[p], stem + "*" + Ending(108 + p));
+                Append(PersonForms[p], stem + "*" + Ending(114 + p));
             }
             break;
         case 65:
-            for (int p : kStrongPersons)
-                Append(PersonForms[p], ReplaceLast(stem, "r", "er") + "*" + strong(114, p));
+            behind(ReplaceLast(stem, "r", "er") + "*", 114);
             break;
         case 71:
-            for (int p : kStrongPersons) Append(PersonForms[p], stem + "is*" + strong(114, p));
+            behind(stem + "is*", 114);
             break;
         case 72:
             if (stem != "b*ev") {
@@ -108,13 +87,11 @@ void PreteriteBuiltIn(uint8_t type, std::string& stem) {
                 for (int p : kStrongPersons) PersonForms[p] = Marked("*", PersonForms[p]);
                 stem = std::string(DropLast(stem, 2));
             }
-            for (int p : kStrongPersons) Append(PersonForms[p], stem + strong(120, p));
+            behind(stem, 120);
             break;
         case 74:
         case 78:
-            for (int p : kStrongPersons)
-                PersonForms[p] = WithAlternative(ReplaceLast(stem, "d", "s") + "*" + strong(114, p),
-                                                 PersonForms[p]);
+            inFront(ReplaceLast(stem, "d", "s") + "*", 114);
             break;
         case 84:
             Append(PersonForms[3], stem + "*ètte");
@@ -122,18 +99,14 @@ void PreteriteBuiltIn(uint8_t type, std::string& stem) {
         case 93:
         case 127:
         case 136:
-            for (int p : kStrongPersons) Append(PersonForms[p], stem + strong(54, p));
+            behind(stem, 54);
             break;
         case 118:
         case 161:
-            for (int p : kStrongPersons)
-                PersonForms[p] = WithAlternative(ReplaceLast(stem, "d", "") + "*" + strong(114, p),
-                                                 PersonForms[p]);
+            inFront(ReplaceLast(stem, "d", "") + "*", 114);
             break;
         case 124:
-            if (stem != "propend") break;
-            for (int p : kStrongPersons)
-                PersonForms[p] = WithAlternative(stem + strong(54, p), PersonForms[p]);
+            if (stem == "propend") inFront(stem, 54);
             break;
         case 142:
             for (int p = 1; p <= 6; ++p) PersonForms[p] = Marked("*", PersonForms[p]);
@@ -143,14 +116,10 @@ void PreteriteBuiltIn(uint8_t type, std::string& stem) {
                 Append(PersonForms[p], ReplaceLast(PersonForms[p], "l", "s"));
             break;
         case 157:
-            for (int p : kStrongPersons)
-                PersonForms[p] = WithAlternative(ReplaceLast(stem, "ig", "") + "*" + strong(72, p),
-                                                 PersonForms[p]);
+            inFront(ReplaceLast(stem, "ig", "") + "*", 72);
             break;
         case 158:
-            for (int p : kStrongPersons)
-                PersonForms[p] = WithAlternative(ReplaceLast(stem, "g", "") + "*" + strong(114, p),
-                                                 PersonForms[p]);
+            inFront(ReplaceLast(stem, "g", "") + "*", 114);
             break;
         case 160:
             for (int p : kStrongPersons)

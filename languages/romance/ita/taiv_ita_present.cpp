@@ -11,6 +11,7 @@
 #include "languages/romance/ita/conj_ita.h"
 #include "languages/romance/ita/taiv_ita.h"
 #include "languages/romance/ita/taiv_ita_common.h"
+#include "languages/shared/module_steps.h"
 
 namespace Taiv_Ita {
 
@@ -331,23 +332,15 @@ void Present::BuiltIn(uint8_t type) {
     }
 }
 
-std::string JoinMood(const Mood& m) {
-    std::string& out = con_triv::WorkText;
-    out.clear();
-    for (int p = 1; p <= 6; ++p) {
-        out += m[p];
-        out += '/';
-    }
-    return out;
-}
-
 }  // namespace
 
 std::string ConjugatePresent(TVerbRecord rec) {
     const TypeCodes codes(rec.VerbType);
     Present present(rec, codes);
     present.Build(rec.VerbType);
-    return JoinMood(rec.Variant == 1 ? present.S : present.I);
+    const Mood& mood = rec.Variant == 1 ? present.S : present.I;
+    for (int p = 1; p <= 6; ++p) con_triv::PersonForms[p] = mood[p];
+    return Module_steps::JoinPersons(6);
 }
 
 }  // namespace Taiv_Ita
