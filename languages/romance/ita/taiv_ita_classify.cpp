@@ -22,6 +22,9 @@ void ApplyOwnReplacement(std::string_view key, TVerbRecord& rec) {
     rec.Verb = ReplaceLast(rec.Verb, RuleFrom, RuleTo);
 }
 
+// The last row of the rule-code table.
+constexpr int kLastType = 162;
+
 // Types that conjugate in class 2 whatever their infinitive shows (fare, porre, condurre).
 bool ForcedSecondClass(int type) {
     return type == 22 || type == 99 || type == 122 || type == 125 || type == 139;
@@ -69,7 +72,10 @@ void ClassifyVerb(uint8_t lang, const std::string& verb, TVerbRecord& rec) {
     rec.Reflexive = 0;
     if (EndsWith(rec.Verb, "si")) DropReflexiveSuffix(lang, rec);
 
-    rec.VerbType = static_cast<uint8_t>(Conj_ita::LookupVerb(lang, rec.Verb, rec.RuleString));
+    // A stored type outside the table (a damaged verb.db) counts as none rather than being
+    // narrowed into another row.
+    const int type = Conj_ita::LookupVerb(lang, rec.Verb, rec.RuleString);
+    rec.VerbType = static_cast<uint8_t>(type >= 1 && type <= kLastType ? type : 0);
     ApplyOwnReplacement("0a", rec);
     ApplyOwnReplacement("0x", rec);
 

@@ -4,9 +4,12 @@
 
 #include <string>
 
+#include "core/verb_lexano4.h"
 #include "core/verb_record.h"
 #include "languages/romance/ita/taiv_ita.h"
+#include "tests/core/verb_db_bytes.h"
 #include "tests/languages/built_database.h"
+#include "tests/platform/temp_folder.h"
 
 namespace {
 
@@ -80,6 +83,42 @@ TEST_F(ItaClassify, LongVerbsAreCutBeforeTheStem) {
     EXPECT_EQ(std::string(rec.Verb), "xxprecipitevolissimevolment");
     EXPECT_EQ(rec.ConjugationClass, 1);
     EXPECT_EQ(rec.VerbType, 3);
+}
+
+// A small database for what the shipped list does not hold: a type past the table, the
+// verb's own auxiliary codes and its own substitution of the infinitive.
+TEST(ItaClassifyFixture, OwnCodesAndTypesPastTheTable) {
+    platform_test::TempFolder folder;
+    ASSERT_TRUE(folder.Made());
+    verbdb_test::DbBytes db;
+    db.Directory(4, "Ita", 4, 3);
+    db.Terminator();
+    db.Verb("bogare", 200);     // record 3
+    db.Verb("correre", 80, 8);  // its rule text is record 7
+    db.Verb("lavarsi", 3, 9);   // record 8
+    db.Verb("trovare", 3, 10);  // record 9
+    db.RulePiece("2", false);
+    db.RulePiece("A", false);
+    db.RulePiece("0a{ov>uov}", false);
+    ASSERT_EQ(Verb_lexano4::OpenVerbDatabase(folder.Write("verb.db", db.Bytes())), 0);
+
+    // 200 is no Italian type: the verb is conjugated as the regular model of its class
+    EXPECT_EQ(Classify("bogare").VerbType, 3);
+    // "2": both auxiliaries
+    EXPECT_EQ(Classify("correre").AuxChoice, 3);
+    // the verb's own "A" goes before the reflexive default
+    const TVerbRecord lavarsi = Classify("lavarsi");
+    EXPECT_EQ(lavarsi.Reflexive, 1);
+    EXPECT_EQ(lavarsi.AuxChoice, 1);
+    // "0a" changes the infinitive before the stem is cut; the infinitive gives it back
+    const TVerbRecord trovare = Classify("trovare");
+    EXPECT_EQ(std::string(trovare.Verb), "truov");
+    EXPECT_EQ(Taiv_Ita::BuildInfinitive(trovare), "trovare/");
+    EXPECT_EQ(Taiv_Ita::ConjugatePast(trovare),
+              "truovavo/truovavi/truovava/truovavamo/truovavate/truovavano/");
+
+    Verb_lexano4::CloseVerbDatabase();
+    Verb_lexano4::ResetVerbTables();
 }
 
 }  // namespace
