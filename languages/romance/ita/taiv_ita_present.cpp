@@ -78,7 +78,7 @@ public:
         : stem_(rec.Verb), c_(rec.ConjugationClass), codes_(codes), plain_(codes.Has("1d")) {}
 
     void Build(uint8_t type) {
-        if (codes_.Read("1h")) stem_ = ReplaceLast(stem_, RuleFrom, RuleTo);
+        if (codes_.Read("1h")) stem_ = ReplaceLast(stem_, RuleFrom, RuleTo).substr(0, 30);
         for (int p = 1; p <= 6; ++p) I[p] = S[p] = stem_;
         if (codes_.Has("1")) ApplyPersonRules();
         if (!codes_.Has("1s"))
@@ -87,9 +87,12 @@ public:
             for (int p = 1; p <= 6; ++p) S[p] = Join(S[p], Ending(SubjunctiveEntry(c_, p)));
         if (codes_.Read("1b")) {
             const std::string second = ReplaceLast(stem_, RuleFrom, RuleTo);
+            // The field with its second stem is stored (and cut) before the ending joins it.
             for (int p : kStemStressed) {
-                I[p] = Join(WithAlternative(I[p], second), Ending(IndicativeEntry(c_, p)));
-                S[p] = Join(WithAlternative(S[p], second), Ending(SubjunctiveEntry(c_, p)));
+                I[p] = WithAlternative(I[p], second);
+                I[p] = Join(I[p], Ending(IndicativeEntry(c_, p)));
+                S[p] = WithAlternative(S[p], second);
+                S[p] = Join(S[p], Ending(SubjunctiveEntry(c_, p)));
             }
         }
         BuiltIn(type);
