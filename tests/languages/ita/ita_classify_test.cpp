@@ -77,6 +77,17 @@ TEST_F(ItaClassify, StemTypeClassAndFlags) {
     }
 }
 
+TEST_F(ItaClassify, EveryTypeHasAVerb) {
+    bool seen[163] = {};
+    const int count = Verb_lexano4::VerbCountOf(4);
+    for (int i = 1; i <= count; ++i) {
+        const int type = Verb_lexano4::VerbTypeAt(4, i);
+        ASSERT_TRUE(type >= 1 && type <= 162) << Verb_lexano4::VerbAt(4, i);
+        seen[type] = true;
+    }
+    for (int type = 1; type <= 162; ++type) EXPECT_TRUE(seen[type]) << "type " << type;
+}
+
 TEST_F(ItaClassify, LongVerbsAreCutBeforeTheStem) {
     // 33 letters: cut to 30, which end in "are"; the letters past the cut play no part
     const TVerbRecord rec = Classify("xxprecipitevolissimevolmentarezzz");
