@@ -6,6 +6,7 @@
 // of con_triv.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -43,6 +44,20 @@ int ForEachField(std::string_view list, int maxFields, F f) {
         start = slash + 1;
     }
     return n;
+}
+
+// marker + s, in one allocation.
+inline std::string Marked(std::string_view marker, std::string_view s) {
+    std::string out;
+    out.reserve(marker.size() + s.size());
+    out += marker;
+    out += s;
+    return out;
+}
+
+// s without its last n characters (the empty text when it has no more).
+inline std::string_view DropLast(std::string_view s, std::size_t n) {
+    return s.substr(0, s.size() > n ? s.size() - n : 0);
 }
 
 // PersonForms[1..count] := form; count is capped at the slots PersonForms has.

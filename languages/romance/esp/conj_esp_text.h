@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "languages/shared/module_steps.h"
+
 namespace Conj_Esp::text {
 
 // Calls fn for every alternative of a field, as GetSubField numbers them: ";" and "/" both
@@ -37,24 +39,14 @@ std::string MapAlternatives(std::string_view field, Change change) {
     return out;
 }
 
-// marker + s, in one allocation.
-inline std::string Marked(std::string_view marker, std::string_view s) {
-    std::string out;
-    out.reserve(marker.size() + s.size());
-    out += marker;
-    out += s;
-    return out;
-}
+// marker + s, and s without its last n characters: shared with the other modules.
+using Module_steps::DropLast;
+using Module_steps::Marked;
 
 // The character at 1-based position pos; "" when pos lies outside s.
 inline std::string_view LetterAt(std::string_view s, long pos) {
     if (pos < 1 || static_cast<std::size_t>(pos) > s.size()) return {};
     return s.substr(static_cast<std::size_t>(pos - 1), 1);
-}
-
-// s without its last n characters (the empty text when it has no more).
-inline std::string_view DropLast(std::string_view s, std::size_t n) {
-    return s.substr(0, s.size() > n ? s.size() - n : 0);
 }
 
 }  // namespace Conj_Esp::text
