@@ -45,6 +45,15 @@ int ForEachField(std::string_view list, int maxFields, F f) {
     return n;
 }
 
+// marker + s, in one allocation ("*" + 'fe' for an irregular stem).
+inline std::string Marked(std::string_view marker, std::string_view s) {
+    std::string out;
+    out.reserve(marker.size() + s.size());
+    out += marker;
+    out += s;
+    return out;
+}
+
 // PersonForms[1..count] := form; count is capped at the slots PersonForms has.
 void FillPersons(std::string_view form, int count);
 

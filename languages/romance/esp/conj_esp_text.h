@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "languages/shared/module_steps.h"
+
 namespace Conj_Esp::text {
 
 // Calls fn for every alternative of a field, as GetSubField numbers them: ";" and "/" both
@@ -37,14 +39,7 @@ std::string MapAlternatives(std::string_view field, Change change) {
     return out;
 }
 
-// marker + s, in one allocation.
-inline std::string Marked(std::string_view marker, std::string_view s) {
-    std::string out;
-    out.reserve(marker.size() + s.size());
-    out += marker;
-    out += s;
-    return out;
-}
+using Module_steps::Marked;
 
 // The character at 1-based position pos; "" when pos lies outside s.
 inline std::string_view LetterAt(std::string_view s, long pos) {

@@ -35,14 +35,12 @@ inline std::string Ending(int entry) {
     return Conj_Fra::GetEnding(entry);
 }
 
-// marker + s, in one allocation.
-inline std::string Marked(std::string_view marker, std::string_view s) {
-    std::string out;
-    out.reserve(marker.size() + s.size());
-    out += marker;
-    out += s;
-    return out;
-}
+using Module_steps::Marked;
+using con_triv::PersonForms;
+using con_triv::ReplaceLast;
+using con_triv::RuleFrom;
+using con_triv::RuleTo;
+using con_triv::StripMarkers;
 
 // The text before the first ";" (the whole text when it has none).
 inline std::string_view FirstAlternative(std::string_view field) {

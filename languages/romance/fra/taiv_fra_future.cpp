@@ -14,11 +14,6 @@ namespace Taiv_Fra {
 namespace {
 
 using namespace common;
-using con_triv::PersonForms;
-using con_triv::ReplaceLast;
-using con_triv::RuleFrom;
-using con_triv::RuleTo;
-using con_triv::StripMarkers;
 using con_triv::WorkText;
 
 bool Between(int type, int first, int last) {

@@ -13,11 +13,6 @@ namespace Taiv_Fra {
 namespace {
 
 using namespace common;
-using con_triv::PersonForms;
-using con_triv::ReplaceLast;
-using con_triv::RuleFrom;
-using con_triv::RuleTo;
-using con_triv::StripMarkers;
 using Conj_Fra::AttachEnding;
 
 // The passé simple ending set of a type: 1 "ai", 2 "us", 3 "is" (entries 36 + 6 x set + p).

@@ -15,10 +15,6 @@ namespace {
 
 using namespace common;
 using con_triv::GetField;
-using con_triv::ReplaceLast;
-using con_triv::RuleFrom;
-using con_triv::RuleTo;
-using con_triv::StripMarkers;
 using Conj_Fra::AttachEnding;
 
 // A present field: alternatives included, at most 36 characters.
@@ -248,13 +244,8 @@ std::string ConjugatePresent(TVerbRecord rec) {
     ApplyBuiltIns(type, stem, L);
 
     const Field(&out)[7] = rec.Variant == 1 ? L.subj : L.ind;
-    std::string& text = con_triv::WorkText;
-    text.clear();
-    for (int p = 1; p <= 6; ++p) {
-        text += out[p];
-        text += '/';
-    }
-    return text;
+    for (int p = 1; p <= 6; ++p) PersonForms[p] = out[p];
+    return Module_steps::JoinPersons(6);
 }
 
 std::string ConjugateImperative(TVerbRecord rec) {
@@ -262,8 +253,14 @@ std::string ConjugateImperative(TVerbRecord rec) {
     TVerbRecord copy = rec;
     copy.Variant = type == 1 || type == 2 || type == 59 ? 1 : 0;  // aie, sois, sache
     const std::string present = ConjugatePresent(copy);
+    std::string subjunctive;  // vouloir: veuille beside veux
+    if (type == 57) {
+        copy.Variant = 1;
+        subjunctive = ConjugatePresent(copy);
+    }
 
-    auto& P = con_triv::PersonForms;
+    // Both presents above wrote PersonForms; the imperative's persons go in only now.
+    auto& P = PersonForms;
     P[1] = P[3] = P[6] = "";
     if (type == 31) {
         P[2] = GetField(present, 3);  // va
@@ -276,11 +273,9 @@ std::string ConjugateImperative(TVerbRecord rec) {
     P[5] = GetField(present, 5);
 
     if (type == 57) {  // veuille, veuillons, veuillez
-        copy.Variant = 1;
-        const std::string subj = ConjugatePresent(copy);
-        P[2] = P[2] + ";*" + GetField(subj, 3);
-        P[4] = P[4] + ";*" + ReplaceLast(GetField(subj, 4), "ouli", "euill");
-        P[5] = P[5] + ";*" + ReplaceLast(GetField(subj, 5), "ouli", "euill");
+        P[2] = P[2] + ";*" + GetField(subjunctive, 3);
+        P[4] = P[4] + ";*" + ReplaceLast(GetField(subjunctive, 4), "ouli", "euill");
+        P[5] = P[5] + ";*" + ReplaceLast(GetField(subjunctive, 5), "ouli", "euill");
     }
     if (type == 59) {  // sachons, sachez
         P[4] = ReplaceLast(P[4], "i", "");
