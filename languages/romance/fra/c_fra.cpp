@@ -11,7 +11,8 @@ namespace {
 //   present lists, 2a passé simple stem, 3a imperfect stem, 4a participle, 5a future stem,
 //   5x future alternative, E auxiliary être, F footnote.
 // Row 14 (essuyer) keeps its "u" in the future (essuierai); row 24 (appeler) doubles its "l"
-// there as in the present (appellerai).
+// there as in the present (appellerai); row 125 (chaloir) has the future of its own
+// (il chaudra).
 constexpr const char* kRows[] = {
     "",  // 0
     "1s{avo>ai,as,a,avons,avez,ont,}/1t{avo>aie,aies,ait,ayons,ayez,aient,}/2a{avo>*e}/4a{avo>*eu}/5a{voir>ur}",  // 1
@@ -138,7 +139,7 @@ constexpr const char* kRows[] = {
     "E/1f{t>*}/F3002",  // 122
     "E/1s{all>evais,evas,eva,allons,allez,evont,}/1d{ll>ill_*}/1e{>_}/5a{aller>ir*}",  // 123
     "1f{st>*}/1i/4a{t>su*}",  // 124
-    "1f{al>au*}/1j{al>aul*}/1d{al>aill*_}/1e{>_}",  // 125
+    "1f{al>au*}/1j{al>aul*}/1d{al>aill*_}/1e{>_}/5a{l>udr}",  // 125
     "1s{oul>ueil,ueil,olt,olons,oloz,ueilent,}/1t{oul>ueille,ueilles,ueille,olions,oliez,ueillent,}",  // 126
 };
 static_assert(sizeof(kRows) / sizeof(kRows[0]) == 127, "types 0 to 126");

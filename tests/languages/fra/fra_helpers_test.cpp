@@ -96,6 +96,7 @@ TEST(FraRuleCodes, TableRows) {
     // essuyer keeps its u in the future; appeler doubles its l there
     EXPECT_EQ(C_fra::RuleCodes(14), "1a{y>i*}/5a{uy>ui*}");
     EXPECT_EQ(C_fra::RuleCodes(24), "1a{l>ll*}/5a{ele>elle+}");
+    EXPECT_EQ(C_fra::RuleCodes(125), "1f{al>au*}/1j{al>aul*}/1d{al>aill*_}/1e{>_}/5a{l>udr}");
 }
 
 }  // namespace
