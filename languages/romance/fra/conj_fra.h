@@ -8,13 +8,14 @@
 #include <string>
 #include <string_view>
 
+#include "core/language_list.h"
 #include "core/language_module.h"
 #include "core/short_string.h"
 
 namespace Conj_Fra {
 
 // Reflexive verbs are stored as "se laver"; 'laver' also finds them.
-inline constexpr lexano::ModuleWrappers Wrap{3, "se "};
+inline constexpr lexano::ModuleWrappers Wrap{lexano::lang::fra, "se "};
 
 // The type's row of the rule-code table, through the core's lookup.
 std::string GetRuleCodes(int type);

@@ -1,5 +1,6 @@
 // The French module as the core sees it. No gerund: the present participle (index 23) and
 // its compound stand in its place.
+#include "core/language_list.h"
 #include "core/language_module.h"
 #include "languages/romance/fra/c_fra.h"
 #include "languages/romance/fra/taiv_fra.h"
@@ -10,7 +11,7 @@ namespace {
 
 lexano::LanguageModule MakeDescriptor() {
     lexano::LanguageModule m;
-    m.id = 3;
+    m.id = lexano::lang::fra;
     m.code = "fra";
     m.ruleCodes = C_fra::Table();
     m.classify = &ClassifyVerb;
@@ -22,6 +23,10 @@ lexano::LanguageModule MakeDescriptor() {
     m.infinitive = &BuildInfinitive;
     m.pastParticiple = &BuildPastParticiple;
     m.presentParticiple = &BuildPresentParticiple;
+    m.guessType = &GuessType;
+    m.lookupKeys = lexano::KeysAffixVerb;  // "se " + 'laver'
+    m.compoundJoin = &CompoundJoin();
+    m.routing = &Routing();
     return m;
 }
 

@@ -7,7 +7,7 @@
 
 #include "core/con_triv.h"
 #include "languages/romance/fra/conj_fra.h"
-#include "languages/shared/module_steps.h"
+#include "languages/shared/module_kit.h"
 
 namespace Taiv_Fra::common {
 
@@ -35,11 +35,9 @@ inline std::string Ending(int entry) {
     return Conj_Fra::GetEnding(entry);
 }
 
+using namespace Module_kit;
 using Module_steps::Marked;
-using con_triv::PersonForms;
 using con_triv::ReplaceLast;
-using con_triv::RuleFrom;
-using con_triv::RuleTo;
 using con_triv::StripMarkers;
 
 // The text before the first ";" (the whole text when it has none).

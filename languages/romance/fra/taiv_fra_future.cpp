@@ -14,7 +14,6 @@ namespace Taiv_Fra {
 namespace {
 
 using namespace common;
-using con_triv::WorkText;
 
 bool Between(int type, int first, int last) {
     return type >= first && type <= last;
@@ -68,7 +67,7 @@ std::string ConjugateFuture(TVerbRecord rec) {
                              ReplaceLast(field, "uï", "i*");
         }
     }
-    return Module_steps::JoinPersons(6);
+    return JoinPersons(6);
 }
 
 std::string BuildInfinitive(TVerbRecord rec) {

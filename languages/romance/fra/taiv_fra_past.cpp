@@ -90,7 +90,7 @@ std::string ConjugatePast(TVerbRecord rec) {
     const TypeCodes codes(type);
     const std::string stem(PastStem(rec.Verb, type, true));
 
-    Module_steps::FillPersons(stem, 6);
+    FillPersons(stem, 6);
     if (codes.Read("3a"))
         for (int p = 1; p <= 6; ++p) PersonForms[p] = ReplaceLast(PersonForms[p], RuleFrom, RuleTo);
     for (int p = 1; p <= 6; ++p) PersonForms[p] = AttachEnding(PersonForms[p], Ending(36 + p));
@@ -115,18 +115,18 @@ std::string ConjugatePast(TVerbRecord rec) {
                 break;
         }
     }
-    return Module_steps::JoinPersons(6);
+    return JoinPersons(6);
 }
 
 std::string ConjugatePreterite(TVerbRecord rec) {
     const int type = rec.VerbType;
     if (rec.Variant == 1 && rec.SubTense != 0) {
-        Module_steps::FillPersons("", 6);
-        return Module_steps::JoinPersons(6);
+        FillPersons("", 6);
+        return JoinPersons(6);
     }
     const TypeCodes codes(type);
     const std::string stem(PastStem(rec.Verb, type, false));
-    Module_steps::FillPersons(stem, 6);
+    FillPersons(stem, 6);
     if (codes.Has("2") && codes.Read("2a"))
         for (int p = 1; p <= 6; ++p)
             PersonForms[p] = Marked("*", ReplaceLast(PersonForms[p], RuleFrom, RuleTo));
@@ -159,7 +159,7 @@ std::string ConjugatePreterite(TVerbRecord rec) {
     } else if (type == 116 && stem == "par") {
         PersonForms[1] = "_*parui;_" + PersonForms[1];
     }
-    return Module_steps::JoinPersons(6);
+    return JoinPersons(6);
 }
 
 }  // namespace Taiv_Fra

@@ -245,7 +245,7 @@ std::string ConjugatePresent(TVerbRecord rec) {
 
     const Field(&out)[7] = rec.Variant == 1 ? L.subj : L.ind;
     for (int p = 1; p <= 6; ++p) PersonForms[p] = out[p];
-    return Module_steps::JoinPersons(6);
+    return JoinPersons(6);
 }
 
 std::string ConjugateImperative(TVerbRecord rec) {
@@ -281,7 +281,7 @@ std::string ConjugateImperative(TVerbRecord rec) {
         P[4] = ReplaceLast(P[4], "i", "");
         P[5] = ReplaceLast(P[5], "i", "");
     }
-    return Module_steps::JoinPersons(6);
+    return JoinPersons(6);
 }
 
 }  // namespace Taiv_Fra
