@@ -23,6 +23,9 @@ struct Case {
 
 const std::vector<int> kSpanishTenses = {0,  1,  2,  3,  4,  5,  6,  7,  8,  10, 11, 12, 13,
                                          14, 15, 16, 17, 20, 21, 22, 25, 26, 27, 28, 30, 31};
+// Every index of the French layout.
+const std::vector<int> kFrenchTenses = {0,  1,  2,  3,  4,  5,  7,  8,  10, 11,
+                                        12, 13, 14, 15, 17, 20, 22, 23, 30, 32};
 
 // Every index of the Italian layout.
 const std::vector<int> kItalianTenses = {0,  1,  2,  3,  4,  5,  7,  8,  10, 11, 12,
@@ -34,6 +37,8 @@ const std::vector<Case>& Cases() {
         {"esp/tener", 1, u"tener", kSpanishTenses},
         {"ita/parlare", 4, u"parlare", kItalianTenses},
         {"ita/fare", 4, u"fare", kItalianTenses},
+        {"fra/parler", 3, u"parler", kFrenchTenses},
+        {"fra/faire", 3, u"faire", kFrenchTenses},
     };
     return cases;
 }

@@ -197,7 +197,6 @@ using lexano::CompoundJoin;
 using lexano::JoinKind;
 constexpr CompoundJoin kPlain{JoinKind::Plain};
 constexpr CompoundJoin kPortuguese{JoinKind::Plain, Agreement::French, "", "", &OptPorArcaico};
-constexpr CompoundJoin kFrench{JoinKind::Agreeing, Agreement::French};
 constexpr CompoundJoin kItalian{JoinKind::Agreeing, Agreement::Italian};
 constexpr CompoundJoin kOccitan{JoinKind::Agreeing, Agreement::Occitan};
 constexpr CompoundJoin kDutch{JoinKind::Germanic, Agreement::French, "hebben", "zijn"};
@@ -208,7 +207,7 @@ struct Line {
     const CompoundJoin* join;
 };
 constexpr Line kJoins[] = {
-    {2, &kPortuguese}, {3, &kFrench}, {4, &kItalian}, {7, &kPlain},      {8, &kOccitan},
+    {2, &kPortuguese}, {4, &kItalian}, {7, &kPlain},      {8, &kOccitan},
     {12, &kPlain},     {13, &kPlain}, {16, &kPlain},  {21, &kPlain},     {24, &kDutch},
     {25, &kPlain},     {26, &kPlain}, {28, &kPlain},  {67, &kAfrikaans}, {119, &kPlain},
 };

@@ -23,9 +23,6 @@ constexpr EndingRule kPortuguese[] = {
     {"car", 34},  {"gar", 40},  {"ger", 27},  {"zer", 38},  {"cir", 99}, {"zir", 73},
     {"gir", 22},  {"çar", 16},  {"iar", 7},   {"uar", 8},
 };
-constexpr EndingRule kFrench[] = {
-    {"cer", 16}, {"ier", 9}, {"ger", 17}, {"er", 3}, {"ir", 32}, {"re", 73},
-};
 constexpr EndingRule kItalian[] = {
     {"ziare", 24}, {"liare", 12}, {"giare", 11}, {"ciare", 10}, {"gare", 9},
     {"care", 8},   {"iare", 19},  {"ere", 4},    {"ire", 6},    {"are", 3},
@@ -83,7 +80,7 @@ struct FlatCascade {
 };
 
 constexpr FlatCascade kFlatCascades[] = {
-    {2, kPortuguese, 0}, {3, kFrench, 0},      {4, kItalian, 0},  {6, kGalician, 0},
+    {2, kPortuguese, 0}, {4, kItalian, 0},  {6, kGalician, 0},
     {8, kOccitan, 0},    {9, kLatin, 0},       {11, kSet, 0},     {15, kGothic, 0},
     {21, kSwedish, 0},   {23, kOen, 0},        {26, kDanish, 0},  {27, kMge, 0},
     {29, kWelsh, 1},     {55, kOoc, 0},        {56, kRomansh, 0}, {65, kRmy, 0},

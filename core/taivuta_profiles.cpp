@@ -100,32 +100,6 @@ RoutingProfile Profile_por() {
     return p;
 }
 
-// 3 fra (French)
-RoutingProfile Profile_fra() {
-    RoutingProfile p;
-    p.hasData = true;
-    p.present = PresentKind::CoreCompound;
-    p.past = PastKind::PreteriteVariantCore;
-    p.preterite = PreteriteKind::SubTenseCore;
-    p.future = FutureKind::NoVariant;
-    p.futurePrepares = false;
-    p.futureCompletion = Completion::FreshCompound;
-    p.conditional = ConditionalKind::FutureNoVariant;
-    p.conditionalPrepares = false;
-    p.conditionalCompletion = Completion::FreshCompound;
-    p.imperative = ImperativeKind::Simple;
-    p.infinitive = InfinitiveKind::CoreCompound;
-    p.presentParticiplePrepares = false;
-    p.presentParticipleRoutine = true;
-    p.presentParticipleCompletion = Completion::FreshCompound;
-    p.pastParticiple = PastParticipleKind::Routine;
-    p.extraForms = ExtraKind::Clear;
-    p.auxiliary = "avoir/être/";
-    p.loadAuxiliary = LoadKind::FieldKeepStemFlag;
-    p.pronouns = PronounRule::Elision;
-    return p;
-}
-
 // 4 ita (Italian)
 RoutingProfile Profile_ita() {
     RoutingProfile p;
@@ -1267,7 +1241,6 @@ ProfileTable Build() {
     using namespace awaiting_module;
     ProfileTable t{};
     t[2] = Profile_por();
-    t[3] = Profile_fra();
     t[4] = Profile_ita();
     t[5] = Profile_rom();
     t[6] = Profile_gal();

@@ -1,5 +1,6 @@
 // Unit Taivuta: the pronouns (or row labels) that go in front of each form of a tense.
 #include <string>
+#include <string_view>
 
 #include "core/con_triv.h"
 #include "core/language_module.h"
@@ -69,14 +70,36 @@ void Pronouns::Voseo(const RoutingProfile& p) const {
 }
 
 // "j'" before a vowel; in the simple tenses also before an "h" that is not aspirated
-// (type 33 verbs begin with one that is).
+// (type 33 verbs begin with one that is). A reflexive verb keeps its pronoun and elides
+// that instead, person by person (je m'habille, tu t'es levé, il s'était levé).
 void Pronouns::Elision() const {
-    const bool vowel = StartsWithVowel(con_triv::StripMarkers(forms_));
-    if (tense_ <= 8) {
-        const bool muteH = !forms_.empty() && forms_[0] == 'h' && rec_.VerbType != 33;
-        if (vowel || muteH) PersonForms[1] = "j'";
-    } else if (tense_ >= 10 && tense_ <= 19) {
-        if (vowel) PersonForms[1] = "j'";
+    if (tense_ > 19 || tense_ == 9) return;
+    const auto elides = [this](std::string_view form) {
+        const bool muteH = tense_ <= 8 && !form.empty() && form[0] == 'h' && rec_.VerbType != 33;
+        return muteH || StartsWithVowel(con_triv::StripMarkers(form));
+    };
+    if (rec_.Reflexive == 0) {
+        if (elides(forms_)) PersonForms[1] = "j'";
+        return;
+    }
+    for (int p = 1; p <= 6; ++p) {
+        if (!elides(con_triv::GetField(forms_, p))) continue;
+        std::string elided;
+        for (const char* pronoun : {"me", "te", "se"}) {
+            const std::string full = std::string(" ") + pronoun;
+            const std::string shortened = std::string(" ") + pronoun[0] + "'";
+            std::string_view rest = PersonForms[p];
+            elided.clear();
+            // the last word of each alternative ("il se; elle se")
+            for (std::size_t at; (at = rest.find(full)) != std::string_view::npos;) {
+                const std::size_t end = at + full.size();
+                const bool wordEnd = end == rest.size() || rest[end] == ';';
+                elided.append(rest.substr(0, at)).append(wordEnd ? shortened : full);
+                rest.remove_prefix(end);
+            }
+            elided.append(rest);
+            PersonForms[p] = elided;
+        }
     }
 }
 

@@ -31,7 +31,7 @@ struct KeyRule {
     lexano::LookupKeysFn keys;
 };
 constexpr KeyRule kKeys[] = {
-    {2, lexano::KeysVerbAffix},          {3, lexano::KeysAffixVerb},
+    {2, lexano::KeysVerbAffix},          
     {4, lexano::KeysStemAffix},          {5, lexano::KeysAffixBlankVerb},
     {6, lexano::KeysVerbAffix},          {7, lexano::KeysVerbAffix},
     {8, lexano::KeysAffixVerbOrElided},  {21, lexano::KeysVerbAffix},

@@ -6,6 +6,7 @@
 #include "languages/northern/suo/taiv_suo.h"
 #include "languages/romance/esp/taiv_esp.h"
 #include "languages/romance/ita/taiv_ita.h"
+#include "languages/romance/fra/taiv_fra.h"
 
 namespace lexano {
 
@@ -16,6 +17,7 @@ const LanguageModule* const kModules[] = {
     &Taiv_Suo::Descriptor(),
     &Taiv_eng::Descriptor(),
     &Taiv_ger::Descriptor(),
+    &Taiv_Fra::Descriptor(),
 };
 const ModuleTable kDefaultTable{kModules, sizeof(kModules) / sizeof(kModules[0])};
 }  // namespace
