@@ -1,6 +1,7 @@
 #include "languages/shared/module_steps.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 
 namespace Module_steps {
@@ -12,6 +13,32 @@ int Slots(int count) {
 }
 
 }  // namespace
+
+uint8_t AuxiliaryChoice(std::string_view typeCodes, std::string_view ownCodes) {
+    if (HasCode("E", typeCodes)) return 2;
+    if (HasCode("A", typeCodes)) return 1;
+    if (HasCode("E", ownCodes)) return 2;
+    if (HasCode("A", ownCodes)) return 1;
+    if (HasCode("2", ownCodes)) return 3;
+    return 1;
+}
+
+std::string SetEnding(const lexano::ModuleWrappers& wrap, int set, int person) {
+    if (set < 1) set = 1;
+    // The set number comes from rule text: an entry past the table (or past 16 bits) is "".
+    const long long entry = 6LL * (set - 1) + person;
+    if (person < 1 || entry > UINT16_MAX) return std::string();
+    return wrap.GetEnding(static_cast<uint16_t>(entry));
+}
+
+void AuxiliaryBeforeEach(std::string_view auxiliary, std::string_view text, int count) {
+    for (int n = 1; n <= Slots(count); ++n) {
+        lexano::TFormString& form = con_triv::PersonForms[n];
+        form = con_triv::GetField(auxiliary, n);
+        form += ' ';
+        form += text;
+    }
+}
 
 void FillPersons(std::string_view form, int count) {
     for (int n = 1; n <= Slots(count); ++n) con_triv::PersonForms[n] = form;

@@ -6,10 +6,12 @@
 // of con_triv.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "core/con_triv.h"
+#include "core/language_module.h"
 
 namespace Module_steps {
 
@@ -44,6 +46,19 @@ int ForEachField(std::string_view list, int maxFields, F f) {
     }
     return n;
 }
+
+// AuxChoice from the codes of the Germanic modules: "E" asks for the second auxiliary, "A"
+// for the first; the type's codes decide before the verb's own, and a verb's own "2" asks
+// for both. 1 when none is there.
+uint8_t AuxiliaryChoice(std::string_view typeCodes, std::string_view ownCodes);
+
+// Entry 6(set-1)+person of the module's ending table: ending `person` (1 to 6) of ending
+// set `set`. A set below 1 reads set 1; a set past the table reads "".
+std::string SetEnding(const lexano::ModuleWrappers& wrap, int set, int person);
+
+// PersonForms[n] := field n of `auxiliary` + " " + text, for persons 1 to count: the
+// periphrastic tenses ("zal werken", "hob gezogt").
+void AuxiliaryBeforeEach(std::string_view auxiliary, std::string_view text, int count);
 
 // PersonForms[1..count] := form; count is capped at the slots PersonForms has.
 void FillPersons(std::string_view form, int count);

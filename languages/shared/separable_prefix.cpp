@@ -45,4 +45,46 @@ void MovePrefixInPersons(std::string_view ownCodes, int persons, std::size_t pre
     }
 }
 
+ParticipleStart StartParticiple(std::string_view stem, std::string_view ownCodes,
+                                std::string_view ge) {
+    using con_triv::RuleTo;
+    ParticipleStart start;
+    if (con_triv::GetRuleReplacement("0c", ownCodes, con_triv::RuleFrom, RuleTo)) {
+        start.separable = RuleTo;
+        stem.remove_prefix(std::min(RuleTo.size(), stem.size()));
+    }
+    if (con_triv::RuleValue("0e", ownCodes) == -1) {
+        if (con_triv::GetRuleReplacement("0d", ownCodes, con_triv::RuleFrom, RuleTo)) {
+            start.text = RuleTo;
+            stem.remove_prefix(std::min(RuleTo.size(), stem.size()));
+            start.inseparable = true;
+        } else {
+            start.text = ge;
+        }
+    }
+    start.text += stem;
+    return start;
+}
+
+void AddParticipleReadings(lexano::TFormString& participle, std::string_view ownCodes,
+                           std::string_view typeCodes, std::string_view ge) {
+    using con_triv::RuleFrom;
+    using con_triv::RuleTo;
+    if (con_triv::GetRuleReplacement("0e", ownCodes, RuleFrom, RuleTo) &&
+        con_triv::RuleValue("0d", ownCodes) == -1) {
+        std::string joined = participle.substr(0, 30);
+        joined.insert(std::min<std::size_t>(RuleTo.size(), joined.size()), ge);
+        participle += ';';
+        participle += joined;
+    }
+    if (con_triv::GetRuleReplacement("4b", ownCodes, RuleFrom, RuleTo)) {
+        participle += ';';
+        participle += RuleTo;
+    } else if (con_triv::GetRuleReplacement("4b", typeCodes, RuleFrom, RuleTo)) {
+        const std::string other = con_triv::ReplaceLast(participle, RuleFrom, RuleTo);
+        participle += ';';
+        participle += other;
+    }
+}
+
 }  // namespace Separable

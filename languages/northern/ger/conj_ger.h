@@ -61,6 +61,9 @@ void AddReplacedAlternative(std::string_view code, std::string_view rules, unsig
 // `code`{from>list}: person n := its form with from replaced by field n of the list, for
 // persons 1 to 6. Returns whether the code was there.
 bool ApplyPersonList(std::string_view code, std::string_view rules);
+// `code`{from>list}: persons 1 to the number of list fields (at most 6) get a further
+// alternative, `stem` with from replaced by the field (backte beside buk).
+void AddStemAlternatives(std::string_view code, std::string_view rules, std::string_view stem);
 // Person n := its form + ending n of `set`, for persons 1 to 6.
 void AppendEndings(int set);
 
