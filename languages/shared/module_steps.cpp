@@ -31,12 +31,23 @@ std::string SetEnding(const lexano::ModuleWrappers& wrap, int set, int person) {
     return wrap.GetEnding(static_cast<uint16_t>(entry));
 }
 
-void AuxiliaryBeforeEach(std::string_view auxiliary, std::string_view text, int count) {
+void AuxiliaryBeforeEach(std::string_view auxiliary, std::string_view text, int count,
+                         std::string_view tail) {
     for (int n = 1; n <= Slots(count); ++n) {
+        const std::string word = con_triv::GetField(auxiliary, n);
         lexano::TFormString& form = con_triv::PersonForms[n];
-        form = con_triv::GetField(auxiliary, n);
-        form += ' ';
-        form += text;
+        form.clear();
+        std::size_t start = 0;
+        for (;;) {
+            const std::size_t end = text.find(';', start);
+            if (start != 0) form += ';';
+            form += word;
+            form += ' ';
+            form += text.substr(start, end == std::string_view::npos ? end : end - start);
+            form += tail;
+            if (end == std::string_view::npos) break;
+            start = end + 1;
+        }
     }
 }
 

@@ -56,9 +56,11 @@ uint8_t AuxiliaryChoice(std::string_view typeCodes, std::string_view ownCodes);
 // set `set`. A set below 1 reads set 1; a set past the table reads "".
 std::string SetEnding(const lexano::ModuleWrappers& wrap, int set, int person);
 
-// PersonForms[n] := field n of `auxiliary` + " " + text, for persons 1 to count: the
-// periphrastic tenses ("zal werken", "hob gezogt").
-void AuxiliaryBeforeEach(std::string_view auxiliary, std::string_view text, int count);
+// PersonForms[n] := field n of `auxiliary` + " " + text + tail, for persons 1 to count: the
+// periphrastic tenses ("zal werken", "hob gezogt", "sal gewerk het"). Each ";"-alternative
+// of text gets the auxiliary and the tail of its own ("sal omkeer het;sal omgekeer het").
+void AuxiliaryBeforeEach(std::string_view auxiliary, std::string_view text, int count,
+                         std::string_view tail = {});
 
 // PersonForms[1..count] := form; count is capped at the slots PersonForms has.
 void FillPersons(std::string_view form, int count);

@@ -18,6 +18,8 @@ using Module_steps::ApplyRuleReplacement;
 constexpr int kPersons = 6;
 constexpr std::size_t kPrefixLimit = 30;
 constexpr std::string_view kGe = "ge";
+constexpr std::string_view kWill = "sal/sal/sal/sal/sal/sal/";
+constexpr std::string_view kWould = "sou/sou/sou/sou/sou/sou/";
 
 // One form in all six persons: the stem changed by the indicative or the subjunctive code,
 // the person list of `listCode`, the separable prefix moved behind.
@@ -71,10 +73,10 @@ std::string ConjugatePast(TVerbRecord rec) {
 
 std::string ConjugateFuture(TVerbRecord rec) {
     const std::string base = rec.Compound ? BuildPastParticiple(rec) : BuildInfinitive(rec);
-    TFormString form = rec.SubTense == 0 ? "sou " : "sal ";
-    form += con_triv::StripMarkers(con_triv::GetField(base, 1));
-    if (rec.Compound) form += " het";
-    Module_steps::FillPersons(form, kPersons);
+    // Every person the same: "sal" or "sou" before each alternative, " het" after it.
+    Module_steps::AuxiliaryBeforeEach(rec.SubTense == 0 ? kWould : kWill,
+                                      con_triv::StripMarkers(con_triv::GetField(base, 1)),
+                                      kPersons, rec.Compound ? " het" : "");
     return Module_steps::JoinPersons(kPersons);
 }
 

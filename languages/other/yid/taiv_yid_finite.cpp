@@ -93,10 +93,17 @@ std::string ConjugateImperative(TVerbRecord rec) {
     plain.Compound = 0;
     const std::string w = con_triv::GetField(ConjugatePresent(plain), 1);
     Module_steps::FillPersons("", kPersons);
-    if (con_triv::GetRuleReplacement("5b", codes, RuleFrom, RuleTo))
+    // To be has an imperative of its own ("sei"), not the 1sg "bin": a verb with " sein"
+    // takes it before its word, and sein itself names it with its own "5b".
+    if (rec.ConjugationClass == kSeinClass) {
+        PersonForms[2] = "sei ";
+        PersonForms[2] += rec.Verb;
+    } else if (con_triv::GetRuleReplacement("5b", codes, RuleFrom, RuleTo) ||
+               con_triv::GetRuleReplacement("5b", rec.RuleString, RuleFrom, RuleTo)) {
         PersonForms[2] = con_triv::ReplaceLast(rec.Verb, RuleFrom, RuleTo);
-    else
+    } else {
         PersonForms[2] = w;
+    }
     return Detail::JoinMarked(rec);
 }
 
