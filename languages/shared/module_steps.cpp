@@ -14,6 +14,14 @@ int Slots(int count) {
 
 }  // namespace
 
+bool LookUpType(const lexano::ModuleWrappers& wrap, uint8_t lang, lexano::TVerbRecord& rec,
+                uint8_t (*guess)(std::string_view)) {
+    rec.VerbType = static_cast<uint8_t>(wrap.LookupVerb(lang, rec.Verb, rec.RuleString));
+    if (rec.VerbType == 0 && guess) rec.VerbType = guess(rec.Verb);
+    rec.ConjugationClass = rec.VerbType != 0 ? 1 : 0;
+    return rec.VerbType != 0;
+}
+
 uint8_t AuxiliaryChoice(std::string_view typeCodes, std::string_view ownCodes) {
     if (HasCode("E", typeCodes)) return 2;
     if (HasCode("A", typeCodes)) return 1;

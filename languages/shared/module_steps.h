@@ -52,6 +52,12 @@ int ForEachField(std::string_view list, int maxFields, F f) {
 // for both. 1 when none is there.
 uint8_t AuxiliaryChoice(std::string_view typeCodes, std::string_view ownCodes);
 
+// The lookup every classifier begins with: VerbType from the module's lookup of rec.Verb
+// (which fills RuleString), else from `guess` when one is given; ConjugationClass 1 when
+// there is a type, else 0. Returns whether there is one.
+bool LookUpType(const lexano::ModuleWrappers& wrap, uint8_t lang, lexano::TVerbRecord& rec,
+                uint8_t (*guess)(std::string_view) = nullptr);
+
 // Entry 6(set-1)+person of the module's ending table: ending `person` (1 to 6) of ending
 // set `set`. A set below 1 reads set 1; a set past the table reads "".
 std::string SetEnding(const lexano::ModuleWrappers& wrap, int set, int person);

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "core/con_triv.h"
+#include "languages/shared/module_steps.h"
 
 namespace Separable {
 
@@ -85,6 +86,31 @@ void AddParticipleReadings(lexano::TFormString& participle, std::string_view own
         participle += ';';
         participle += other;
     }
+}
+
+std::string BuildParticiple(std::string_view stem, std::string_view ownCodes,
+                            std::string_view typeCodes, std::string_view ge) {
+    ParticipleStart start = StartParticiple(stem, ownCodes, ge);
+    lexano::TFormString& p = start.text;
+    if (!start.separable.empty()) p.insert(0, start.separable.substr(0, 30));
+    Module_steps::ApplyRuleReplacement("4c", typeCodes, p);
+    Module_steps::ApplyRuleReplacement("4a", ownCodes, p);
+    Module_steps::ApplyRuleReplacement("4a", typeCodes, p);
+    AddParticipleReadings(p, ownCodes, typeCodes, ge);
+    std::string text(p);
+    text += '/';
+    return text;
+}
+
+std::string ChangedStemBeforePrefix(std::string_view stem, std::string_view prefix,
+                                    std::string_view from, std::string_view to) {
+    if (!prefix.empty()) stem.remove_prefix(std::min(prefix.size(), stem.size()));
+    std::string text = con_triv::ReplaceLast(stem.substr(0, 30), from, to);
+    if (!prefix.empty()) {
+        text += ' ';
+        text.append(prefix);
+    }
+    return text;
 }
 
 }  // namespace Separable

@@ -49,4 +49,16 @@ ParticipleStart StartParticiple(std::string_view stem, std::string_view ownCodes
 void AddParticipleReadings(lexano::TFormString& participle, std::string_view ownCodes,
                            std::string_view typeCodes, std::string_view ge);
 
+// The whole past participle as German and Afrikaans build it: StartParticiple, the separable
+// prefix back in front, the type's "4c", the verb's own "4a", the type's "4a", then
+// AddParticipleReadings.
+std::string BuildParticiple(std::string_view stem, std::string_view ownCodes,
+                            std::string_view typeCodes, std::string_view ge);
+
+// The imperative built on a changed stem ("5b"{from>to}): the stem without its separable
+// prefix, from replaced by to, and the prefix behind it (aufhelf: hilf auf). With an empty
+// prefix the stem is changed as it stands.
+std::string ChangedStemBeforePrefix(std::string_view stem, std::string_view prefix,
+                                    std::string_view from, std::string_view to);
+
 }  // namespace Separable

@@ -40,6 +40,28 @@ std::string SplitSeparablePrefix(std::string_view forms, std::string_view prefix
     return Separable::SplitSeparablePrefix(forms, prefix);
 }
 
+void CutInfinitiveEnding(std::string_view typeCodes, lexano::TVerbRecord& rec) {
+    std::size_t ending = 2;
+    if (con_triv::GetRuleReplacement("0d", typeCodes, RuleFrom, RuleTo)) ending = RuleFrom.size();
+    rec.Verb.resize(rec.Verb.size() - std::min(ending, rec.Verb.size()));
+    ApplyRuleReplacement("0x", rec.RuleString, rec.Verb);
+}
+
+std::string InfinitiveOf(std::string_view typeCodes, lexano::TVerbRecord rec,
+                         std::string_view front) {
+    ApplyRuleReplacement("0a", rec.RuleString, rec.Verb);
+    std::string text;
+    text.reserve(front.size() + rec.Verb.size() + 8);
+    text += front;
+    text += rec.Verb;
+    if (con_triv::GetRuleReplacement("0d", typeCodes, RuleFrom, RuleTo))
+        text += RuleFrom;
+    else
+        text += "en";
+    text += '/';
+    return text;
+}
+
 unsigned char LowerCase1252(unsigned char c) {
     return kLower[c];
 }

@@ -10,8 +10,6 @@ namespace Taiv_ger {
 
 namespace {
 
-using con_triv::RuleFrom;
-using con_triv::RuleTo;
 using Conj_ger::ApplyRuleReplacement;
 using Conj_ger::kPersons;
 
@@ -47,34 +45,15 @@ void ClassifyVerb(uint8_t lang, const std::string& verb, TVerbRecord& rec) {
     if (rec.Reflexive) v.remove_prefix(kReflexive.size());
 
     rec.Verb = v;
-    rec.VerbType = static_cast<uint8_t>(Conj_ger::Wrap.LookupVerb(lang, rec.Verb, rec.RuleString));
-    if (rec.VerbType == 0) {
-        rec.ConjugationClass = 0;
-        return;
-    }
-    rec.ConjugationClass = 1;
+    if (!Module_steps::LookUpType(Conj_ger::Wrap, lang, rec)) return;
     const std::string codes = Conj_ger::Wrap.GetRuleCodes(rec.VerbType);
-    // The stem: the verb without its infinitive ending ("en", or the type's "0d"{x>}).
-    std::size_t ending = 2;
-    if (con_triv::GetRuleReplacement("0d", codes, RuleFrom, RuleTo)) ending = RuleFrom.size();
-    rec.Verb.resize(rec.Verb.size() - std::min(ending, rec.Verb.size()));
-    ApplyRuleReplacement("0x", rec.RuleString, rec.Verb);
+    Conj_ger::CutInfinitiveEnding(codes, rec);
     rec.AuxChoice = Module_steps::AuxiliaryChoice(codes, rec.RuleString);
 }
 
 std::string BuildInfinitive(TVerbRecord rec) {
-    const std::string codes = Conj_ger::Wrap.GetRuleCodes(rec.VerbType);
-    ApplyRuleReplacement("0a", rec.RuleString, rec.Verb);
-    std::string text;
-    text.reserve(rec.Verb.size() + 16);
-    if (rec.Reflexive) text += kReflexive;
-    text += rec.Verb;
-    if (con_triv::GetRuleReplacement("0d", codes, RuleFrom, RuleTo))
-        text += RuleFrom;
-    else
-        text += "en";
-    text += '/';
-    return text;
+    return Conj_ger::InfinitiveOf(Conj_ger::Wrap.GetRuleCodes(rec.VerbType), rec,
+                                  rec.Reflexive ? kReflexive : std::string_view());
 }
 
 std::string ConjugateFuture(TVerbRecord rec) {

@@ -2,9 +2,8 @@
 // infinitive, future and conditional, present participle.
 #include "languages/northern/ned/taiv_ned.h"
 
-#include <algorithm>
-
 #include "core/con_triv.h"
+#include "languages/northern/ger/conj_ger.h"
 #include "languages/northern/ger/taiv_ger.h"
 #include "languages/shared/module_steps.h"
 #include "languages/shared/separable_prefix.h"
@@ -12,9 +11,6 @@
 namespace Taiv_ned {
 
 namespace {
-
-using con_triv::RuleFrom;
-using con_triv::RuleTo;
 
 constexpr std::string_view kFuture = "zal/zult/zal/zullen/zullen/zullen/";
 constexpr std::string_view kConditional = "zou/zou/zou/zouden/zouden/zouden/";
@@ -47,31 +43,14 @@ std::string SplitSeparablePrefix(std::string_view forms, std::string_view prefix
 void ClassifyVerb(uint8_t lang, const std::string& verb, TVerbRecord& rec) {
     rec.Verb = verb;
     rec.Reflexive = 0;
-    rec.VerbType = static_cast<uint8_t>(Wrap.LookupVerb(lang, rec.Verb, rec.RuleString));
-    if (rec.VerbType == 0) {
-        rec.ConjugationClass = 0;
-        return;
-    }
-    rec.ConjugationClass = 1;
+    if (!Module_steps::LookUpType(Wrap, lang, rec)) return;
     const std::string codes = Wrap.GetRuleCodes(rec.VerbType);
-    // The stem: the verb without its infinitive ending ("en", or the type's "0d"{x>}).
-    std::size_t ending = 2;
-    if (con_triv::GetRuleReplacement("0d", codes, RuleFrom, RuleTo)) ending = RuleFrom.size();
-    rec.Verb.resize(rec.Verb.size() - std::min(ending, rec.Verb.size()));
-    Module_steps::ApplyRuleReplacement("0x", rec.RuleString, rec.Verb);
+    Conj_ger::CutInfinitiveEnding(codes, rec);
     rec.AuxChoice = Module_steps::AuxiliaryChoice(codes, rec.RuleString);
 }
 
 std::string BuildInfinitive(TVerbRecord rec) {
-    const std::string codes = Wrap.GetRuleCodes(rec.VerbType);
-    Module_steps::ApplyRuleReplacement("0a", rec.RuleString, rec.Verb);
-    std::string text(rec.Verb);
-    if (con_triv::GetRuleReplacement("0d", codes, RuleFrom, RuleTo))
-        text += RuleFrom;
-    else
-        text += "en";
-    text += '/';
-    return text;
+    return Conj_ger::InfinitiveOf(Wrap.GetRuleCodes(rec.VerbType), rec);
 }
 
 std::string ConjugateFuture(TVerbRecord rec) {

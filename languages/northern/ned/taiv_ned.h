@@ -53,8 +53,7 @@ std::string ConjugateImperative(TVerbRecord rec);
 // The imperative as Dutch builds it, for any module whose codes read the same way: the 1sg
 // of `present` (or, with "5p" n in `typeCodes`, person n without its last letter), or the
 // stem changed by "5b"; a separable prefix stays behind it. Afrikaans uses it.
-std::string ImperativeOf(TVerbRecord rec, std::string_view typeCodes,
-                         lexano::OperationFn present);
+std::string ImperativeOf(TVerbRecord rec, std::string_view typeCodes, lexano::OperationFn present);
 
 // The module's entry in the core's table of languages.
 const lexano::LanguageModule& Descriptor();

@@ -57,7 +57,8 @@ void KeepMaskedAlternatives(std::string_view own) {
             const std::size_t end = form.find_first_of(";/", start);
             if (k < mask.size() && mask[k] == '1') {
                 if (!kept.empty()) kept += ';';
-                kept.append(form, start, end == std::string::npos ? std::string::npos : end - start);
+                kept.append(form, start,
+                            end == std::string::npos ? std::string::npos : end - start);
             }
             if (end == std::string::npos) break;
             start = end + 1;
@@ -125,8 +126,7 @@ std::string ConjugateImperative(TVerbRecord rec) {
     return ImperativeOf(rec, Wrap.GetRuleCodes(rec.VerbType), ConjugatePresent);
 }
 
-std::string ImperativeOf(TVerbRecord rec, std::string_view typeCodes,
-                         lexano::OperationFn present) {
+std::string ImperativeOf(TVerbRecord rec, std::string_view typeCodes, lexano::OperationFn present) {
     rec.Variant = 0;
     const std::string own(rec.RuleString);
     const std::string forms = present(rec);
@@ -144,17 +144,10 @@ std::string ImperativeOf(TVerbRecord rec, std::string_view typeCodes,
     }
 
     Module_steps::FillPersons("", kPersons);
-    if (con_triv::GetRuleReplacement("5b", typeCodes, RuleFrom, RuleTo)) {
-        lexano::ShortString<30> stem = rec.Verb;
-        if (separable) stem.erase(0, std::min(prefix.size(), stem.size()));
-        PersonForms[2] = con_triv::ReplaceLast(stem, RuleFrom, RuleTo);
-        if (separable) {
-            PersonForms[2] += ' ';
-            PersonForms[2] += prefix;
-        }
-    } else {
+    if (con_triv::GetRuleReplacement("5b", typeCodes, RuleFrom, RuleTo))
+        PersonForms[2] = Separable::ChangedStemBeforePrefix(rec.Verb, prefix, RuleFrom, RuleTo);
+    else
         PersonForms[2] = w;
-    }
     return Module_steps::JoinPersons(kPersons);
 }
 

@@ -46,12 +46,7 @@ std::string SplitSeparablePrefix(std::string_view forms, std::string_view prefix
 void ClassifyVerb(uint8_t lang, const std::string& verb, TVerbRecord& rec) {
     rec.Verb = verb;
     rec.Reflexive = 0;
-    rec.VerbType = static_cast<uint8_t>(Wrap.LookupVerb(lang, rec.Verb, rec.RuleString));
-    if (rec.VerbType == 0) {
-        rec.ConjugationClass = 0;
-        return;
-    }
-    rec.ConjugationClass = 1;
+    if (!Module_steps::LookUpType(Wrap, lang, rec)) return;
     ApplyRuleReplacement("0x", rec.RuleString, rec.Verb);
     rec.AuxChoice = Module_steps::AuxiliaryChoice(Wrap.GetRuleCodes(rec.VerbType), rec.RuleString);
 }
@@ -75,29 +70,17 @@ std::string ConjugateFuture(TVerbRecord rec) {
     const std::string base = rec.Compound ? BuildPastParticiple(rec) : BuildInfinitive(rec);
     // Every person the same: "sal" or "sou" before each alternative, " het" after it.
     Module_steps::AuxiliaryBeforeEach(rec.SubTense == 0 ? kWould : kWill,
-                                      con_triv::StripMarkers(con_triv::GetField(base, 1)),
-                                      kPersons, rec.Compound ? " het" : "");
+                                      con_triv::StripMarkers(con_triv::GetField(base, 1)), kPersons,
+                                      rec.Compound ? " het" : "");
     return Module_steps::JoinPersons(kPersons);
 }
 
 std::string BuildPastParticiple(TVerbRecord rec) {
     const std::string codes = Wrap.GetRuleCodes(rec.VerbType);
-    const std::string own(rec.RuleString);
     // "4f"{>t}: t stands where "ge" would ("(ge)" optional, "_" no participle).
     TFormString ge = kGe;
     if (con_triv::GetRuleReplacement("4f", codes, RuleFrom, RuleTo)) ge = RuleTo;
-
-    Separable::ParticipleStart start = Separable::StartParticiple(rec.Verb, own, ge);
-    TFormString& p = start.text;
-    if (!start.separable.empty()) p.insert(0, start.separable.substr(0, kPrefixLimit));
-    ApplyRuleReplacement("4c", codes, p);
-    ApplyRuleReplacement("4a", own, p);
-    ApplyRuleReplacement("4a", codes, p);
-    Separable::AddParticipleReadings(p, own, codes, ge);
-
-    std::string text(p);
-    text += '/';
-    return text;
+    return Separable::BuildParticiple(rec.Verb, rec.RuleString, codes, ge);
 }
 
 std::string BuildPresentParticiple(TVerbRecord rec) {

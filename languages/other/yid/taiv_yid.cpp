@@ -38,7 +38,8 @@ lexano::TFormString AttachEnding(std::string_view stem, std::string_view ending)
     const char last = stem.empty() ? '\0' : stem.back();
     const char first = ending.empty() ? '\0' : ending.front();
     // "st" begins with "s", so a stem in "t" before "st" is the third case.
-    if ((last == 's' && first == 's') || (last == 't' && (first == 't' || ending.substr(0, 2) == "st")))
+    if ((last == 's' && first == 's') ||
+        (last == 't' && (first == 't' || ending.substr(0, 2) == "st")))
         text.back() = '+';
     text += ending;
     return text;
@@ -67,13 +68,7 @@ void ClassifyVerb(uint8_t lang, const std::string& verb, TVerbRecord& rec) {
         rec.RuleString.clear();
         return;
     }
-    rec.VerbType = static_cast<uint8_t>(Wrap.LookupVerb(lang, rec.Verb, rec.RuleString));
-    if (rec.VerbType == 0) rec.VerbType = GuessType(rec.Verb);
-    if (rec.VerbType == 0) {
-        rec.ConjugationClass = 0;
-        return;
-    }
-    rec.ConjugationClass = 1;
+    if (!Module_steps::LookUpType(Wrap, lang, rec, GuessType)) return;
     const std::string codes = Wrap.GetRuleCodes(rec.VerbType);
     ApplyRuleReplacement("0x", rec.RuleString, rec.Verb);
     ApplyRuleReplacement("0a", codes, rec.Verb);

@@ -49,8 +49,7 @@ constexpr int kFirstEndingSet = 3;
 std::string ConjugatePresent(TVerbRecord rec) {
     if (rec.ConjugationClass == kSeinClass || rec.ConjugationClass == kWernClass) {
         Module_steps::AuxiliaryBeforeEach(
-            rec.ConjugationClass == kSeinClass ? Detail::kBe : Detail::kBecome, rec.Verb,
-            kPersons);
+            rec.ConjugationClass == kSeinClass ? Detail::kBe : Detail::kBecome, rec.Verb, kPersons);
         return Detail::JoinMarked(rec);
     }
     const std::string codes = Wrap.GetRuleCodes(rec.VerbType);
@@ -74,8 +73,8 @@ std::string ConjugatePresent(TVerbRecord rec) {
 
 std::string ConjugatePast(TVerbRecord rec) {
     const std::string participle = Detail::Bare(con_triv::GetField(BuildPastParticiple(rec), 1));
-    Module_steps::AuxiliaryBeforeEach(rec.AuxChoice == 1 ? Detail::kHave : Detail::kBe,
-                                      participle, kPersons);
+    Module_steps::AuxiliaryBeforeEach(rec.AuxChoice == 1 ? Detail::kHave : Detail::kBe, participle,
+                                      kPersons);
     return Detail::JoinMarked(rec);
 }
 

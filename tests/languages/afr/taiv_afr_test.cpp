@@ -19,7 +19,9 @@ struct ClassifyCase {
     uint8_t aux;
 };
 
-void PrintTo(const ClassifyCase& c, std::ostream* os) { *os << c.verb; }
+void PrintTo(const ClassifyCase& c, std::ostream* os) {
+    *os << c.verb;
+}
 
 class AfrClassify
     : public language_test::WithBuiltDatabase<::testing::TestWithParam<ClassifyCase>> {};
@@ -43,8 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, AfrClassify,
                                            ClassifyCase{"wees", 11, 2},
                                            // the guess: only "eer"
                                            ClassifyCase{"marsjeer", 2, 1},
-                                           ClassifyCase{"leer", 1, 1},
-                                           ClassifyCase{"spring", 0, 0},
+                                           ClassifyCase{"leer", 1, 1}, ClassifyCase{"spring", 0, 0},
                                            ClassifyCase{"eer", 2, 1}));
 
 TVerbRecord Record(uint8_t type, const char* verb, const char* own = "") {
@@ -70,8 +71,7 @@ TEST(AfrRoutines, OwnCodesComeBeforeTheTypes) {
     // "4a" of the verb runs before the type's, which then changes the ê it leaves; "4b"
     // of the verb gives its to-part.
     EXPECT_EQ(Taiv_afr::BuildPastParticiple(Record(10, "hê", "4a{hê>hê!}")), "geh*ad!/");
-    EXPECT_EQ(Taiv_afr::BuildPastParticiple(Record(1, "werk", "4b{>gewrog}")),
-              "gewerk;gewrog/");
+    EXPECT_EQ(Taiv_afr::BuildPastParticiple(Record(1, "werk", "4b{>gewrog}")), "gewerk;gewrog/");
     EXPECT_EQ(Taiv_afr::BuildPresentParticiple(Record(1, "werk", "5a{k>k-}")), "werk-end/");
 }
 

@@ -19,7 +19,9 @@ struct TextCase {
     const char* expected;
 };
 
-void PrintTo(const TextCase& c, std::ostream* os) { *os << c.a << "|" << c.b; }
+void PrintTo(const TextCase& c, std::ostream* os) {
+    *os << c.a << "|" << c.b;
+}
 
 class NedDoubleLastVowel : public ::testing::TestWithParam<TextCase> {};
 
@@ -32,8 +34,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, NedDoubleLastVowel,
                                            TextCase{"lop", "", "l+oop"},
                                            // the last vowel, not the first
                                            TextCase{"gebeur", "", "gebe+uur"},
-                                           TextCase{"cré", "", "cr+éé"},
-                                           TextCase{"@x", "", "+@@x"},
+                                           TextCase{"cré", "", "cr+éé"}, TextCase{"@x", "", "+@@x"},
                                            // nothing to double
                                            TextCase{"st", "", "st"}, TextCase{"", "", ""}));
 
@@ -60,7 +61,9 @@ struct ClassifyCase {
     uint8_t aux;
 };
 
-void PrintTo(const ClassifyCase& c, std::ostream* os) { *os << c.verb; }
+void PrintTo(const ClassifyCase& c, std::ostream* os) {
+    *os << c.verb;
+}
 
 class NedClassify
     : public language_test::WithBuiltDatabase<::testing::TestWithParam<ClassifyCase>> {};

@@ -19,7 +19,9 @@ struct TextCase {
     const char* expected;
 };
 
-void PrintTo(const TextCase& c, std::ostream* os) { *os << c.stem << "|" << c.ending; }
+void PrintTo(const TextCase& c, std::ostream* os) {
+    *os << c.stem << "|" << c.ending;
+}
 
 class YidAttachEnding : public ::testing::TestWithParam<TextCase> {};
 
@@ -56,7 +58,9 @@ struct ClassifyCase {
     uint8_t aux;
 };
 
-void PrintTo(const ClassifyCase& c, std::ostream* os) { *os << c.verb; }
+void PrintTo(const ClassifyCase& c, std::ostream* os) {
+    *os << c.verb;
+}
 
 class YidClassify
     : public language_test::WithBuiltDatabase<::testing::TestWithParam<ClassifyCase>> {};
@@ -75,20 +79,20 @@ TEST_P(YidClassify, FillsTheRecord) {
     EXPECT_EQ(rec.AuxChoice, c.aux);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, YidClassify,
-    ::testing::Values(ClassifyCase{"zogn", 1, 1, "zog", 0, 1},
-                      ClassifyCase{"davnen", 2, 1, "davn", 0, 1},
-                      ClassifyCase{"sein", 35, 1, "sei", 0, 2},
-                      ClassifyCase{"gein", 21, 1, "gei", 0, 2},
-                      // "0x"{n>} of types 32 to 34, which cut no ending
-                      ClassifyCase{"wiln", 32, 1, "wil", 0, 1},
-                      // to be and to become take "bin" in the past
-                      ClassifyCase{"gliklech sein", 8, 3, "gliklech", 0, 2},
-                      ClassifyCase{"krank wern", 9, 4, "krank", 0, 2},
-                      ClassifyCase{"washn sich", 1, 1, "wash", 1, 1},
-                      ClassifyCase{"gliklech sein sich", 8, 3, "gliklech", 1, 2},
-                      ClassifyCase{"xyz", 0, 0, "", 0, 0}));
+INSTANTIATE_TEST_SUITE_P(Cases, YidClassify,
+                         ::testing::Values(ClassifyCase{"zogn", 1, 1, "zog", 0, 1},
+                                           ClassifyCase{"davnen", 2, 1, "davn", 0, 1},
+                                           ClassifyCase{"sein", 35, 1, "sei", 0, 2},
+                                           ClassifyCase{"gein", 21, 1, "gei", 0, 2},
+                                           // "0x"{n>} of types 32 to 34, which cut no ending
+                                           ClassifyCase{"wiln", 32, 1, "wil", 0, 1},
+                                           // to be and to become take "bin" in the past
+                                           ClassifyCase{"gliklech sein", 8, 3, "gliklech", 0, 2},
+                                           ClassifyCase{"krank wern", 9, 4, "krank", 0, 2},
+                                           ClassifyCase{"washn sich", 1, 1, "wash", 1, 1},
+                                           ClassifyCase{"gliklech sein sich", 8, 3, "gliklech", 1,
+                                                        2},
+                                           ClassifyCase{"xyz", 0, 0, "", 0, 0}));
 
 TVerbRecord Record(uint8_t type, const char* stem, const char* own = "") {
     TVerbRecord rec;
@@ -109,8 +113,9 @@ TEST(YidRoutines, TypesWithoutEndingSetGiveNoPronounsAsEndings) {
 
 TEST(YidRoutines, BothWaysPrefixGivesBothReadingsAndNothingOfAnEarlierCall) {
     const TVerbRecord rec = Record(1, "opmach", "0e{>op}");
-    const std::string present = "opmach;mach op/opmachst;machst op/opmacht;macht op/"
-                                "opmachn;machn op/opmacht;macht op/opmachn;machn op/";
+    const std::string present =
+        "opmach;mach op/opmachst;machst op/opmacht;macht op/"
+        "opmachn;machn op/opmacht;macht op/opmachn;machn op/";
     EXPECT_EQ(Taiv_yid::ConjugatePresent(rec), present);
     EXPECT_EQ(Taiv_yid::BuildPastParticiple(Record(1, "farshreib", "0d{>far}")), "farshreibt/");
     EXPECT_EQ(Taiv_yid::BuildPastParticiple(rec), "opmacht;opgemacht/");
