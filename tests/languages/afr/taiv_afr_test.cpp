@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, AfrClassify,
                                            ClassifyCase{"wees", 11, 2},
                                            // the guess: only "eer"
                                            ClassifyCase{"marsjeer", 2, 1},
-                                           ClassifyCase{"leer", 1, 1}, ClassifyCase{"spring", 0, 0},
+                                           ClassifyCase{"leer", 1, 1}, ClassifyCase{"swoeg", 0, 0},
                                            ClassifyCase{"eer", 2, 1}));
 
 TVerbRecord Record(uint8_t type, const char* verb, const char* own = "") {
