@@ -10,7 +10,7 @@ namespace {
 
 lexano::LanguageModule MakeDescriptor() {
     lexano::LanguageModule m;
-    m.id = 24;
+    m.id = lexano::lang::ned;
     m.code = "ned";
     m.ruleCodes = C_ned::Table();
     m.classify = ClassifyVerb;

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/language_list.h"
 #include "core/language_module.h"
 #include "core/verb_record.h"
 
@@ -23,7 +24,7 @@ namespace Taiv_ned {
 using lexano::TVerbRecord;
 
 // Dutch is language 24 and has no reflexive affix.
-inline constexpr lexano::ModuleWrappers Wrap{24, ""};
+inline constexpr lexano::ModuleWrappers Wrap{lexano::lang::ned, ""};
 
 // The last vowel of s (from "@", a, o, u, y, e, i and their accented forms) written twice
 // after a "+": nem gives n+eem. s without a vowel comes back as it is.

@@ -11,7 +11,7 @@ namespace {
 
 lexano::LanguageModule MakeDescriptor() {
     lexano::LanguageModule m;
-    m.id = 67;
+    m.id = lexano::lang::afr;
     m.code = "afr";
     m.ruleCodes = C_afr::Table();
     m.classify = ClassifyVerb;

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/language_list.h"
 #include "core/language_module.h"
 #include "core/verb_record.h"
 
@@ -22,7 +23,7 @@ namespace Taiv_afr {
 using lexano::TVerbRecord;
 
 // Afrikaans is language 67 and has no reflexive affix.
-inline constexpr lexano::ModuleWrappers Wrap{67, ""};
+inline constexpr lexano::ModuleWrappers Wrap{lexano::lang::afr, ""};
 
 // Every alternative of `forms` with its prefix moved behind it: "opstaan" gives "staan op".
 std::string SplitSeparablePrefix(std::string_view forms, std::string_view prefix);

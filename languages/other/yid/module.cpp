@@ -10,7 +10,7 @@ namespace {
 
 lexano::LanguageModule MakeDescriptor() {
     lexano::LanguageModule m;
-    m.id = 96;
+    m.id = lexano::lang::yid;
     m.code = "yid";
     m.ruleCodes = C_yid::Table();
     m.classify = ClassifyVerb;

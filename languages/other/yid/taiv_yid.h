@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/language_list.h"
 #include "core/language_module.h"
 #include "core/verb_record.h"
 
@@ -23,7 +24,7 @@ using lexano::TVerbRecord;
 
 // Yiddish is language 96; a reflexive verb is written with " sich" behind it, which the
 // classifier takes off before the lookup.
-inline constexpr lexano::ModuleWrappers Wrap{96, ""};
+inline constexpr lexano::ModuleWrappers Wrap{lexano::lang::yid, ""};
 
 // The classes of ConjugationClass besides 0 (no type) and 1 (an ordinary verb).
 inline constexpr uint8_t kSeinClass = 3;
