@@ -31,6 +31,11 @@ const std::vector<int> kFrenchTenses = {0,  1,  2,  3,  4,  5,  7,  8,  10, 11,
 const std::vector<int> kItalianTenses = {0,  1,  2,  3,  4,  5,  7,  8,  10, 11, 12,
                                          13, 14, 15, 17, 20, 21, 22, 23, 30, 31, 32};
 
+// Every tense index of the Dutch, Afrikaans and Yiddish layouts.
+const std::vector<int> kDutchTenses = {0, 2, 5, 7, 8, 10, 12, 15, 17, 20, 22, 23, 30};
+const std::vector<int> kAfrikaansTenses = {0, 1, 2, 3, 5, 7, 8, 10, 11, 12, 13, 15, 17, 20, 22, 23};
+const std::vector<int> kYiddishTenses = {0, 2, 5, 7, 8, 10, 12, 15, 17, 18, 20, 22, 30, 32};
+
 const std::vector<Case>& Cases() {
     static const std::vector<Case> cases = {
         {"esp/hablar", 1, u"hablar", kSpanishTenses},
@@ -39,6 +44,15 @@ const std::vector<Case>& Cases() {
         {"ita/fare", 4, u"fare", kItalianTenses},
         {"fra/parler", 3, u"parler", kFrenchTenses},
         {"fra/faire", 3, u"faire", kFrenchTenses},
+        {"ned/werken", 24, u"werken", kDutchTenses},
+        {"ned/zijn", 24, u"zijn", kDutchTenses},
+        {"ned/opbellen", 24, u"opbellen", kDutchTenses},
+        {"afr/werk", 67, u"werk", kAfrikaansTenses},
+        {"afr/wees", 67, u"wees", kAfrikaansTenses},
+        {"afr/opstaan", 67, u"opstaan", kAfrikaansTenses},
+        {"yid/zogn", 96, u"zogn", kYiddishTenses},
+        {"yid/sein", 96, u"sein", kYiddishTenses},
+        {"yid/opshreibn", 96, u"opshreibn", kYiddishTenses},
     };
     return cases;
 }

@@ -3,7 +3,10 @@
 #include "core/language_module.h"
 #include "languages/northern/eng/taiv_eng.h"
 #include "languages/northern/ger/taiv_ger.h"
+#include "languages/northern/ned/taiv_ned.h"
 #include "languages/northern/suo/taiv_suo.h"
+#include "languages/other/afr/taiv_afr.h"
+#include "languages/other/yid/taiv_yid.h"
 #include "languages/romance/esp/taiv_esp.h"
 #include "languages/romance/ita/taiv_ita.h"
 #include "languages/romance/fra/taiv_fra.h"
@@ -18,6 +21,9 @@ const LanguageModule* const kModules[] = {
     &Taiv_eng::Descriptor(),
     &Taiv_ger::Descriptor(),
     &Taiv_Fra::Descriptor(),
+    &Taiv_ned::Descriptor(),
+    &Taiv_afr::Descriptor(),
+    &Taiv_yid::Descriptor(),
 };
 const ModuleTable kDefaultTable{kModules, sizeof(kModules) / sizeof(kModules[0])};
 }  // namespace

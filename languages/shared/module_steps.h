@@ -7,10 +7,12 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "core/con_triv.h"
+#include "core/language_module.h"
 
 namespace Module_steps {
 
@@ -59,6 +61,27 @@ inline std::string Marked(std::string_view marker, std::string_view s) {
 inline std::string_view DropLast(std::string_view s, std::size_t n) {
     return s.substr(0, s.size() > n ? s.size() - n : 0);
 }
+
+// AuxChoice from the codes of the Germanic modules: "E" asks for the second auxiliary, "A"
+// for the first; the type's codes decide before the verb's own, and a verb's own "2" asks
+// for both. 1 when none is there.
+uint8_t AuxiliaryChoice(std::string_view typeCodes, std::string_view ownCodes);
+
+// The lookup every classifier begins with: VerbType from the module's lookup of rec.Verb
+// (which fills RuleString), else from `guess` when one is given; ConjugationClass 1 when
+// there is a type, else 0. Returns whether there is one.
+bool LookUpType(const lexano::ModuleWrappers& wrap, uint8_t lang, lexano::TVerbRecord& rec,
+                uint8_t (*guess)(std::string_view) = nullptr);
+
+// Entry 6(set-1)+person of the module's ending table: ending `person` (1 to 6) of ending
+// set `set`. A set below 1 reads set 1; a set past the table reads "".
+std::string SetEnding(const lexano::ModuleWrappers& wrap, int set, int person);
+
+// PersonForms[n] := field n of `auxiliary` + " " + text + tail, for persons 1 to count: the
+// periphrastic tenses ("zal werken", "hob gezogt", "sal gewerk het"). Each ";"-alternative
+// of text gets the auxiliary and the tail of its own ("sal omkeer het;sal omgekeer het").
+void AuxiliaryBeforeEach(std::string_view auxiliary, std::string_view text, int count,
+                         std::string_view tail = {});
 
 // PersonForms[1..count] := form; count is capped at the slots PersonForms has.
 void FillPersons(std::string_view form, int count);

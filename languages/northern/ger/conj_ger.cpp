@@ -1,7 +1,7 @@
 #include "languages/northern/ger/conj_ger.h"
 
+#include <algorithm>
 #include <array>
-#include <cstdint>
 
 #include "languages/shared/separable_prefix.h"
 
@@ -40,16 +40,34 @@ std::string SplitSeparablePrefix(std::string_view forms, std::string_view prefix
     return Separable::SplitSeparablePrefix(forms, prefix);
 }
 
+void CutInfinitiveEnding(std::string_view typeCodes, lexano::TVerbRecord& rec) {
+    std::size_t ending = 2;
+    if (con_triv::GetRuleReplacement("0d", typeCodes, RuleFrom, RuleTo)) ending = RuleFrom.size();
+    rec.Verb.resize(rec.Verb.size() - std::min(ending, rec.Verb.size()));
+    ApplyRuleReplacement("0x", rec.RuleString, rec.Verb);
+}
+
+std::string InfinitiveOf(std::string_view typeCodes, lexano::TVerbRecord rec,
+                         std::string_view front) {
+    ApplyRuleReplacement("0a", rec.RuleString, rec.Verb);
+    std::string text;
+    text.reserve(front.size() + rec.Verb.size() + 8);
+    text += front;
+    text += rec.Verb;
+    if (con_triv::GetRuleReplacement("0d", typeCodes, RuleFrom, RuleTo))
+        text += RuleFrom;
+    else
+        text += "en";
+    text += '/';
+    return text;
+}
+
 unsigned char LowerCase1252(unsigned char c) {
     return kLower[c];
 }
 
 std::string Ending(int set, int person) {
-    if (set < 1) set = 1;
-    // The set number comes from rule text: an entry past the table (or past 16 bits) is "".
-    const long long entry = 6LL * (set - 1) + person;
-    if (person < 1 || entry > UINT16_MAX) return std::string();
-    return Wrap.GetEnding(static_cast<uint16_t>(entry));
+    return Module_steps::SetEnding(Wrap, set, person);
 }
 
 int EndingSet(std::string_view code, std::string_view codes) {
@@ -86,6 +104,13 @@ bool ApplyPersonList(std::string_view code, std::string_view rules) {
         PersonForms[n] =
             con_triv::ReplaceLast(PersonForms[n], RuleFrom, con_triv::GetField(RuleTo, n));
     return true;
+}
+
+void AddStemAlternatives(std::string_view code, std::string_view rules, std::string_view stem) {
+    if (!con_triv::GetRuleReplacement(code, rules, RuleFrom, RuleTo)) return;
+    const int count = std::min(con_triv::FieldCount(RuleTo), kPersons);
+    for (int n = 1; n <= count; ++n)
+        AddAlternative(n, con_triv::ReplaceLast(stem, RuleFrom, con_triv::GetField(RuleTo, n)));
 }
 
 void AppendEndings(int set) {

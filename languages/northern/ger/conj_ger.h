@@ -28,6 +28,15 @@ inline constexpr int kPersons = 6;
 // languages/shared/separable_prefix.h.
 std::string SplitSeparablePrefix(std::string_view forms, std::string_view prefix);
 
+// The stem as the classifier leaves it: the verb without its infinitive ending, "en" or
+// the type's "0d"{x>}, then changed by the verb's own "0x". A verb shorter than its ending
+// leaves an empty stem. Dutch shares it.
+void CutInfinitiveEnding(std::string_view typeCodes, lexano::TVerbRecord& rec);
+// The infinitive: `front` + the stem (changed by the verb's own "0a") + the ending ("en" or
+// the type's "0d"{x>}) + "/". Dutch shares it.
+std::string InfinitiveOf(std::string_view typeCodes, lexano::TVerbRecord rec,
+                         std::string_view front = {});
+
 // The lower-case letter of a code page 1252 byte: A-Z, À-Þ (without ×) and Š, Œ, Ž, Ÿ get
 // their small letters; every other byte, ß included, stays. Fixed, whatever the machine's
 // locale says.
@@ -61,6 +70,9 @@ void AddReplacedAlternative(std::string_view code, std::string_view rules, unsig
 // `code`{from>list}: person n := its form with from replaced by field n of the list, for
 // persons 1 to 6. Returns whether the code was there.
 bool ApplyPersonList(std::string_view code, std::string_view rules);
+// `code`{from>list}: persons 1 to the number of list fields (at most 6) get a further
+// alternative, `stem` with from replaced by the field (backte beside buk).
+void AddStemAlternatives(std::string_view code, std::string_view rules, std::string_view stem);
 // Person n := its form + ending n of `set`, for persons 1 to 6.
 void AppendEndings(int set);
 

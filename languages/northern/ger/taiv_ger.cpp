@@ -10,11 +10,7 @@ namespace Taiv_ger {
 
 namespace {
 
-using con_triv::PersonForms;
-using con_triv::RuleFrom;
-using con_triv::RuleTo;
 using Conj_ger::ApplyRuleReplacement;
-using Conj_ger::HasCode;
 using Conj_ger::kPersons;
 
 constexpr std::string_view kReflexive = "sich ";
@@ -22,17 +18,6 @@ constexpr std::string_view kFuture = "werde/wirst/wird/werden/werdet/werden/";
 constexpr std::string_view kConditional = "würde/würdest/würde/würden/würdet/würden/";
 
 using Module_kit::StartsWith;
-
-// AuxChoice from the codes: "E" asks for "sein", "A" for "haben"; the type's codes decide
-// before the verb's own, and a verb's own code beginning with "2" asks for both.
-uint8_t AuxiliaryChoice(std::string_view codes, std::string_view own) {
-    if (HasCode("E", codes)) return 2;
-    if (HasCode("A", codes)) return 1;
-    if (HasCode("E", own)) return 2;
-    if (HasCode("A", own)) return 1;
-    if (HasCode("2", own)) return 3;
-    return 1;
-}
 
 }  // namespace
 
@@ -60,44 +45,25 @@ void ClassifyVerb(uint8_t lang, const std::string& verb, TVerbRecord& rec) {
     if (rec.Reflexive) v.remove_prefix(kReflexive.size());
 
     rec.Verb = v;
-    rec.VerbType = static_cast<uint8_t>(Conj_ger::Wrap.LookupVerb(lang, rec.Verb, rec.RuleString));
-    if (rec.VerbType == 0) {
-        rec.ConjugationClass = 0;
-        return;
-    }
-    rec.ConjugationClass = 1;
+    if (!Module_steps::LookUpType(Conj_ger::Wrap, lang, rec)) return;
     const std::string codes = Conj_ger::Wrap.GetRuleCodes(rec.VerbType);
-    // The stem: the verb without its infinitive ending ("en", or the type's "0d"{x>}).
-    std::size_t ending = 2;
-    if (con_triv::GetRuleReplacement("0d", codes, RuleFrom, RuleTo)) ending = RuleFrom.size();
-    rec.Verb.resize(rec.Verb.size() - std::min(ending, rec.Verb.size()));
-    ApplyRuleReplacement("0x", rec.RuleString, rec.Verb);
-    rec.AuxChoice = AuxiliaryChoice(codes, rec.RuleString);
+    Conj_ger::CutInfinitiveEnding(codes, rec);
+    rec.AuxChoice = Module_steps::AuxiliaryChoice(codes, rec.RuleString);
 }
 
 std::string BuildInfinitive(TVerbRecord rec) {
-    const std::string codes = Conj_ger::Wrap.GetRuleCodes(rec.VerbType);
-    ApplyRuleReplacement("0a", rec.RuleString, rec.Verb);
-    std::string text;
-    text.reserve(rec.Verb.size() + 16);
-    if (rec.Reflexive) text += kReflexive;
-    text += rec.Verb;
-    if (con_triv::GetRuleReplacement("0d", codes, RuleFrom, RuleTo))
-        text += RuleFrom;
-    else
-        text += "en";
-    text += '/';
-    return text;
+    return Conj_ger::InfinitiveOf(Conj_ger::Wrap.GetRuleCodes(rec.VerbType), rec,
+                                  rec.Reflexive ? kReflexive : std::string_view());
 }
 
 std::string ConjugateFuture(TVerbRecord rec) {
-    const std::string infinitive = con_triv::GetField(BuildInfinitive(rec), 1);
-    const std::string_view auxiliary = rec.SubTense != 0 ? kFuture : kConditional;
-    for (int n = 1; n <= kPersons; ++n) {
-        PersonForms[n] = con_triv::GetField(auxiliary, n);
-        PersonForms[n] += ' ';
-        PersonForms[n] += infinitive;
-    }
+    return PeriphrasticFuture(rec.SubTense, con_triv::GetField(BuildInfinitive(rec), 1), kFuture,
+                              kConditional);
+}
+
+std::string PeriphrasticFuture(uint8_t subTense, std::string_view infinitive,
+                               std::string_view future, std::string_view conditional) {
+    Module_steps::AuxiliaryBeforeEach(subTense != 0 ? future : conditional, infinitive, kPersons);
     return Conj_ger::JoinPersons();
 }
 

@@ -39,6 +39,10 @@ std::string ConjugatePast(TVerbRecord rec);
 // "werde" ... + infinitive when SubTense is not 0 (future), "würde" ... when it is 0
 // (conditional).
 std::string ConjugateFuture(TVerbRecord rec);
+// The same tenses for any language built this way: each person of `future` (SubTense not 0)
+// or `conditional` (SubTense 0), a blank and the infinitive. Dutch uses it with its lists.
+std::string PeriphrasticFuture(uint8_t subTense, std::string_view infinitive,
+                               std::string_view future, std::string_view conditional);
 // The present participle (stem + "end").
 std::string BuildGerund(TVerbRecord rec);
 std::string BuildPastParticiple(TVerbRecord rec);

@@ -25,26 +25,15 @@ using Conj_ger::ReplaceInPersons;
 // The stem as classified, kept for the further past forms of "3f" and "3h".
 using TPastStem = lexano::ShortString<20>;
 
-// `code`{from>list}: persons 1 to the number of list fields get a further alternative, the
-// classified stem with from replaced by the field (backte beside buk). The list may come
-// from the verb's own rule string; only the six persons a tense has are taken.
-void AddStemAlternatives(std::string_view code, std::string_view rules, const TPastStem& stem) {
-    if (!con_triv::GetRuleReplacement(code, rules, RuleFrom, RuleTo)) return;
-    const int count = std::min(con_triv::FieldCount(RuleTo), kPersons);
-    for (int n = 1; n <= count; ++n)
-        Conj_ger::AddAlternative(
-            n, con_triv::ReplaceLast(stem, RuleFrom, con_triv::GetField(RuleTo, n)));
-}
-
 void Indicative(std::string_view codes, std::string_view own, const TPastStem& stem) {
     ReplaceInPersons("3b", codes, kAllPersons);
     ReplaceInPersons("3e", codes, Persons(1) | Persons(3));
     ReplaceInPersons("3g", codes, Persons(1) | Persons(3) | Persons(5));
     if (!Conj_ger::ApplyPersonList("3s", codes))
         Conj_ger::AppendEndings(Conj_ger::EndingSet("3p", codes));
-    AddStemAlternatives("3f", own, stem);
-    AddStemAlternatives("3f", codes, stem);
-    AddStemAlternatives("3h", codes, stem);
+    Conj_ger::AddStemAlternatives("3f", own, stem);
+    Conj_ger::AddStemAlternatives("3f", codes, stem);
+    Conj_ger::AddStemAlternatives("3h", codes, stem);
 }
 
 void Subjunctive(std::string_view codes, std::string_view own) {

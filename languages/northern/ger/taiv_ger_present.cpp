@@ -116,14 +116,9 @@ std::string ConjugateImperative(TVerbRecord rec) {
     Conj_ger::FillPersons("");
     if (con_triv::GetRuleReplacement("5b", codes, RuleFrom, RuleTo)) {
         // The stem changed (helf: hilf); a separable prefix goes behind it.
-        lexano::ShortString<30> stem = rec.Verb;
         const bool separable = con_triv::RuleValue("0c", own) != -1;
-        if (separable) stem.erase(0, std::min(prefix.size(), stem.size()));
-        PersonForms[2] = con_triv::ReplaceLast(stem, RuleFrom, RuleTo);
-        if (separable) {
-            PersonForms[2] += ' ';
-            PersonForms[2] += prefix;
-        }
+        PersonForms[2] = Separable::ChangedStemBeforePrefix(
+            rec.Verb, separable ? std::string_view(prefix) : std::string_view(), RuleFrom, RuleTo);
     } else {
         PersonForms[2] = w;
     }
