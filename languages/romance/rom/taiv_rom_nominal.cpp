@@ -102,6 +102,8 @@ std::string BuildGerund(TVerbRecord rec) {
     }
     if (rec.ConjugationClass >= 1 && rec.ConjugationClass <= 5) g += front ? "ind" : "ând";
     codes.Change("5b", g);
+    // The stem vowel of 'face' is unstressed in the gerund as in the imperfect: 'fåcând'.
+    if (rec.VerbType == 40) codes.Change("3d", g);
     Rules(rec.RuleString).AddChanged("1l", g);
     return g + "/";
 }

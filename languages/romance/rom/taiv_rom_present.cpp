@@ -175,6 +175,10 @@ void TypeAlternatives(uint8_t type, bool subjunctive, std::string_view stem) {
         case 31:
             for (int p : kStemStressed) P[p] += ";½" + ReplaceLast(P[p], "ån", "");
             break;
+        case 10:  // after "ch"/"gh" the unstressed endings keep their e: 'veghem', 'vegheaTi'
+            P[4] = ReplaceLast(P[4], "+åm", "+em");
+            P[5] = ReplaceLast(P[5], "+aTi", "+eaTi");
+            break;
         default:
             break;
     }
