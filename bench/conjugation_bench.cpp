@@ -24,10 +24,16 @@ struct Case {
 const std::vector<int> kSpanishTenses = {0,  1,  2,  3,  4,  5,  6,  7,  8,  10, 11, 12, 13,
                                          14, 15, 16, 17, 20, 21, 22, 25, 26, 27, 28, 30, 31};
 
+// Every index of the Romanian tense layout, with the popular future 27.
+const std::vector<int> kRomanianTenses = {0,  1,  2,  3,  4,  5,  7,  8,  10, 11, 12,
+                                          15, 17, 20, 21, 22, 25, 26, 27, 30};
+
 const std::vector<Case>& Cases() {
     static const std::vector<Case> cases = {
         {"esp/hablar", 1, u"hablar", kSpanishTenses},
         {"esp/tener", 1, u"tener", kSpanishTenses},
+        {"rom/canta", 5, u"cânta", kRomanianTenses},
+        {"rom/fi", 5, u"fi", kRomanianTenses},
     };
     return cases;
 }
