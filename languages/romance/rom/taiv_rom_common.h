@@ -14,7 +14,13 @@
 
 namespace Taiv_Rom::common {
 
+using con_triv::ReplaceLast;
+using con_triv::StripMarkers;
+using lexano::TFormString;
 using lexano::TVerbRecord;
+
+// The six person slots of the shared work state, P[1] to P[6].
+inline TFormString (&P)[9] = con_triv::PersonForms;
 
 // One rule string (a type's codes or a verb's own rules) and the reads the routines make.
 class Rules {
@@ -86,6 +92,12 @@ void SetLastChar(Target& s, std::string_view c) {
     std::string t(s.substr(0, s.size() - 1));
     t += c;
     s = t;
+}
+
+// s without its last character; the empty text stays empty.
+template <class Target>
+void DropLastChar(Target& s) {
+    if (!s.empty()) s.pop_back();
 }
 
 // s without its last n characters (the empty text when it has no more).

@@ -11,8 +11,6 @@
 namespace Taiv_Rom {
 
 using namespace common;
-using con_triv::ReplaceLast;
-using con_triv::StripMarkers;
 
 namespace common {
 
@@ -26,8 +24,8 @@ std::string ParticipleStem(const TVerbRecord& rec, const Rules& codes) {
     codes.Change("2c", stem);
     if (EndsWith(stem, "s"))
         stem += "e";
-    else if (!stem.empty())
-        stem.pop_back();
+    else
+        DropLastChar(stem);
     return stem;
 }
 

@@ -13,11 +13,6 @@ namespace Taiv_Rom {
 namespace {
 
 using namespace common;
-using con_triv::ReplaceLast;
-using con_triv::StripMarkers;
-using lexano::TFormString;
-
-TFormString (&P)[9] = con_triv::PersonForms;
 
 std::string Imperfect(const TVerbRecord& rec, const Rules& codes) {
     lexano::ShortString<30> stem = rec.Verb;
@@ -98,7 +93,7 @@ std::string ConjugatePreterite(TVerbRecord rec) {
         case 2:
         case 3:
         case 4:
-            if (!P[3].empty()) P[3].pop_back();
+            DropLastChar(P[3]);
             break;
         case 5:
             P[3] = ReplaceLast(P[3], "âå", "+î");  // 'coborâå' gives 'cobor+î'
@@ -106,6 +101,8 @@ std::string ConjugatePreterite(TVerbRecord rec) {
         default:
             break;
     }
+    // 'dådu', 'ståtu': the third singular without its last letter.
+    if (rec.VerbType == 29 || rec.VerbType == 32 || rec.VerbType == 121) DropLastChar(P[3]);
     switch (rec.VerbType) {
         case 10:
             P[3] = ReplaceLast(P[3], "å", "+");
@@ -118,11 +115,6 @@ std::string ConjugatePreterite(TVerbRecord rec) {
             break;
         case 27:
             for (int p = 1; p <= 6; ++p) P[p] = ReplaceLast(StripMarkers(P[p]), "se", "");
-            break;
-        case 29:
-        case 32:
-        case 121:
-            if (!P[3].empty()) P[3].pop_back();
             break;
         case 38:
             P[3] = ReplaceLast(P[3], "o", "oa");

@@ -14,11 +14,6 @@ namespace Taiv_Rom {
 namespace {
 
 using namespace common;
-using con_triv::ReplaceLast;
-using con_triv::StripMarkers;
-using lexano::TFormString;
-
-TFormString (&P)[9] = con_triv::PersonForms;
 
 // Steps 1 to 7: the stem of each person before the endings.
 void PersonStems(const Rules& codes, std::string& stem) {

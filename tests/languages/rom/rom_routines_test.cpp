@@ -8,6 +8,7 @@
 #include "core/con_triv.h"
 #include "core/verb_record.h"
 #include "languages/romance/rom/taiv_rom.h"
+#include "tests/languages/routine_case.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ struct RoutineCase {
 };
 
 void PrintTo(const RoutineCase& c, std::ostream* os) {
-    *os << c.name;
+    routine_case::PrintName(c, os);
 }
 
 TVerbRecord Record(const char* stem, int type, int conjugationClass, const char* own = "") {
