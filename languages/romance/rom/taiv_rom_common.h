@@ -109,11 +109,15 @@ inline std::string_view DropFirst(std::string_view s, std::size_t n) {
     return s.substr(s.size() > n ? n : s.size());
 }
 
+// The past participle of a verb whose type codes the caller has already read.
+std::string Participle(const TVerbRecord& rec, const Rules& codes);
 // Field 1 of the participle without markers: the participle the compound forms are built on.
-std::string PlainParticiple(const TVerbRecord& rec);
+std::string PlainParticiple(const TVerbRecord& rec, const Rules& codes);
 // The participle stem of the preterite, the pluperfect and the archaic past: 'cântat' gives
 // 'cânta', '*mers' gives '*merse'.
 std::string ParticipleStem(const TVerbRecord& rec, const Rules& codes);
+// The present (and its compound forms) on codes already read; the imperative builds on it.
+std::string Present(const TVerbRecord& rec, const Rules& codes);
 
 // The persons that take the "1r" and "1m" forms: 1, 2, 3 and 6.
 inline constexpr int kStemStressed[4] = {1, 2, 3, 6};

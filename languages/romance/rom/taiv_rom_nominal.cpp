@@ -14,13 +14,13 @@ using namespace common;
 
 namespace common {
 
-std::string PlainParticiple(const TVerbRecord& rec) {
-    return StripMarkers(con_triv::GetField(BuildPastParticiple(rec), 1));
+std::string PlainParticiple(const TVerbRecord& rec, const Rules& codes) {
+    return StripMarkers(con_triv::GetField(Participle(rec, codes), 1));
 }
 
 std::string ParticipleStem(const TVerbRecord& rec, const Rules& codes) {
     std::string stem =
-        con_triv::GetSubField(con_triv::GetField(BuildPastParticiple(rec), 1), 1);
+        con_triv::GetSubField(con_triv::GetField(Participle(rec, codes), 1), 1);
     codes.Change("2c", stem);
     if (EndsWith(stem, "s"))
         stem += "e";
@@ -29,10 +29,7 @@ std::string ParticipleStem(const TVerbRecord& rec, const Rules& codes) {
     return stem;
 }
 
-}  // namespace common
-
-std::string BuildPastParticiple(TVerbRecord rec) {
-    const Rules codes = TypeRules(rec.VerbType);
+std::string Participle(const TVerbRecord& rec, const Rules& codes) {
     const Rules own(rec.RuleString);
     lexano::TFormString t = rec.Verb;
     if (codes.Read("4c")) {
@@ -65,9 +62,15 @@ std::string BuildPastParticiple(TVerbRecord rec) {
     return t + "/";
 }
 
+}  // namespace common
+
+std::string BuildPastParticiple(TVerbRecord rec) {
+    return Participle(rec, TypeRules(rec.VerbType));
+}
+
 std::string BuildInfinitive(TVerbRecord rec) {
     if (rec.Compound == 1) {
-        std::string out = "a fi " + PlainParticiple(rec) + "/";
+        std::string out = "a fi " + PlainParticiple(rec, TypeRules(rec.VerbType)) + "/";
         if (rec.Reflexive == 1) out.insert(1, " se");  // 'a se fi spålat'
         return out;
     }
@@ -111,7 +114,7 @@ std::string ConjugateFuture(TVerbRecord rec) {
     const int base = rec.SubTense != 0 ? 78 : 84;
     std::string rest;
     if (rec.Compound == 1) {
-        rest = " fi " + PlainParticiple(rec);
+        rest = " fi " + PlainParticiple(rec, TypeRules(rec.VerbType));
     } else {
         const std::string infinitive = StripMarkers(con_triv::GetField(BuildInfinitive(rec), 1));
         std::string_view bare = DropFirst(infinitive, 2);  // "a "

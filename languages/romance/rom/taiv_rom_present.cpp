@@ -198,8 +198,8 @@ void OwnAlternatives(const Rules& own, bool subjunctive) {
     }
 }
 
-std::string CompoundPerfect(const TVerbRecord& rec) {
-    const std::string participle = PlainParticiple(rec);
+std::string CompoundPerfect(const TVerbRecord& rec, const Rules& codes) {
+    const std::string participle = PlainParticiple(rec, codes);
     for (int p = 1; p <= 6; ++p)
         P[p] = rec.Variant == 1 ? "fi " + participle : Ending(72 + p) + " " + participle;
     return Module_steps::JoinPersons(6);
@@ -207,9 +207,10 @@ std::string CompoundPerfect(const TVerbRecord& rec) {
 
 }  // namespace
 
-std::string ConjugatePresent(TVerbRecord rec) {
-    if (rec.Compound == 1) return CompoundPerfect(rec);
-    const Rules codes = TypeRules(rec.VerbType);
+namespace common {
+
+std::string Present(const TVerbRecord& rec, const Rules& codes) {
+    if (rec.Compound == 1) return CompoundPerfect(rec, codes);
     const bool subjunctive = rec.Variant == 1;
     const uint8_t type = rec.VerbType;
     const uint8_t conjugationClass = rec.ConjugationClass;
@@ -254,12 +255,18 @@ std::string ConjugatePresent(TVerbRecord rec) {
     return Module_steps::JoinPersons(6);
 }
 
+}  // namespace common
+
+std::string ConjugatePresent(TVerbRecord rec) {
+    return Present(rec, TypeRules(rec.VerbType));
+}
+
 std::string ConjugateImperative(TVerbRecord rec) {
     TVerbRecord indicative = rec;
     indicative.Variant = 0;
     indicative.Compound = 0;
-    const std::string present = ConjugatePresent(indicative);
     const Rules codes = TypeRules(rec.VerbType);
+    const std::string present = Present(indicative, codes);
     const std::string stem = rec.Verb;
 
     TFormString second = con_triv::GetSubField(con_triv::GetField(present, 3), 1);

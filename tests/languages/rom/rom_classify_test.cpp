@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "core/lexano_unicode.h"
+#include "core/taivuta.h"
 #include "core/verb_lexano4.h"
 #include "core/verb_record.h"
 #include "languages/romance/rom/conj_rom.h"
@@ -72,6 +74,24 @@ TEST_F(RomClassify, WordsWithoutAnInfinitiveEndingGetNoType) {
     for (const char* verb : {"xyz", "se ", "se xyz", "lucru"}) {
         EXPECT_EQ(Classify(verb).VerbType, 0) << verb;
     }
+}
+
+// The module's letters reach the client as the Romanian letters: å as ă, S as ş, T as ţ;
+// â and î are letters of the code page.
+TEST_F(RomClassify, FormsWidenToTheRomanianLetters) {
+    const struct {
+        const char* verb;
+        uint16_t tense;
+        const char16_t* expected;
+    } cases[] = {
+        {"cânta", 4, u"cântai/cântaşi/cântă/cântarăm/cântarăţi/cântară/"},
+        {"coborî", 0, u"cobor/cobori/cob*oară/coborâm/coborâţi/cob*oară/"},
+        {"se spAla", 8, u"/sp+ală-te///spălaţi-vă//"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(lexano_unicode::ToWideString(5, Taivuta::Inflect(5, c.tense, c.verb, false)),
+                  c.expected)
+            << c.verb;
 }
 
 TEST(RomEndings, LastMatchingRowGivesTheClass) {
