@@ -7,13 +7,14 @@
 #include <string>
 #include <string_view>
 
+#include "core/language_list.h"
 #include "core/language_module.h"
 
 namespace Conj_Rom {
 
 // The module's way to the core: ending table, pronoun rows, rule codes, verb lookup. A
 // reflexive verb is stored as "se " + verb, so 'spåla' also finds 'se spåla'.
-inline constexpr lexano::ModuleWrappers Wrap{5, "se"};
+inline constexpr lexano::ModuleWrappers Wrap{lexano::lang::rom, "se"};
 
 struct TInfinitiveEnding {
     std::string_view ending;

@@ -1,4 +1,5 @@
 // The Romanian module as the core sees it.
+#include "core/language_list.h"
 #include "core/language_module.h"
 #include "languages/romance/rom/c_rom.h"
 #include "languages/romance/rom/taiv_rom.h"
@@ -9,7 +10,7 @@ namespace {
 
 lexano::LanguageModule MakeDescriptor() {
     lexano::LanguageModule m;
-    m.id = 5;
+    m.id = lexano::lang::rom;
     m.code = "rom";
     m.ruleCodes = C_rom::Table();
     m.classify = &ClassifyVerb;
