@@ -22,6 +22,8 @@ lexano::LanguageModule MakeDescriptor() {
     m.infinitive = &BuildInfinitive;
     m.gerund = &BuildGerund;
     m.pastParticiple = &BuildPastParticiple;
+    m.lookupKeys = lexano::KeysAffixBlankVerb;
+    m.routing = &Routing();
     return m;
 }
 

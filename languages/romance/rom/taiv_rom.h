@@ -21,6 +21,8 @@ using lexano::TVerbRecord;
 
 // The module's descriptor for the table in languages/modules.cpp.
 const lexano::LanguageModule& Descriptor();
+// How the core's dispatchers serve the language (profile_rom.cpp).
+const Taivuta::RoutingProfile& Routing();
 
 // Fills Verb (the stem), VerbType, ConjugationClass, Reflexive and RuleString. VerbType 0
 // means that nothing is produced for the verb.
