@@ -36,6 +36,10 @@ const std::vector<int> kDutchTenses = {0, 2, 5, 7, 8, 10, 12, 15, 17, 20, 22, 23
 const std::vector<int> kAfrikaansTenses = {0, 1, 2, 3, 5, 7, 8, 10, 11, 12, 13, 15, 17, 20, 22, 23};
 const std::vector<int> kYiddishTenses = {0, 2, 5, 7, 8, 10, 12, 15, 17, 18, 20, 22, 30, 32};
 
+// Every index of the Romanian tense layout, with the popular future 27.
+const std::vector<int> kRomanianTenses = {0,  1,  2,  3,  4,  5,  7,  8,  10, 11, 12,
+                                          15, 17, 20, 21, 22, 25, 26, 27, 30};
+
 const std::vector<Case>& Cases() {
     static const std::vector<Case> cases = {
         {"esp/hablar", 1, u"hablar", kSpanishTenses},
@@ -53,6 +57,8 @@ const std::vector<Case>& Cases() {
         {"yid/zogn", 96, u"zogn", kYiddishTenses},
         {"yid/sein", 96, u"sein", kYiddishTenses},
         {"yid/opshreibn", 96, u"opshreibn", kYiddishTenses},
+        {"rom/canta", 5, u"cânta", kRomanianTenses},
+        {"rom/fi", 5, u"fi", kRomanianTenses},
     };
     return cases;
 }

@@ -24,15 +24,6 @@ constexpr IndexRoute kPortugueseRoutes[] = {
     Dispatch(28, Op::ExtraForms, 1, 0),
 };
 
-// The future with "o", the future perfect, and the popular future whose infinitive loses
-// its particle "a " (and a reflexive "se " before it).
-constexpr IndexRoute kRomanianRoutes[] = {
-    Composed(25, Route::PrefixedFields, Op::Present, 1, "o så "),
-    Composed(26, Route::ListWithParticiple, Op::PastParticiple, 0, "am/ai/are/avem/aveTi/au/",
-             " så fi "),
-    Composed(27, Route::ListWithInfinitive, Op::Infinitive, 0, "oi/îi/a/om/îTi/or/", "", 2, 3),
-};
-
 constexpr IndexRoute kLatinRoutes[] = {
     Dispatch(19, Op::Pluperfect, 1, 0), Single(20, Route::DictionaryForm),
     Dispatch(24, Op::Preterite, 0, 1),  Dispatch(25, Op::Pluperfect, 0, 1),
@@ -125,30 +116,6 @@ RoutingProfile Profile_ita() {
     p.extraForms = ExtraKind::Clear;
     p.auxiliary = "avere/essere/";
     p.loadAuxiliary = LoadKind::Field;
-    return p;
-}
-
-// 5 rom (Romanian)
-RoutingProfile Profile_rom() {
-    RoutingProfile p;
-    p.hasData = true;
-    p.present = PresentKind::FlagsPassed;
-    p.past = PastKind::FlagsPassed;
-    p.preterite = PreteriteKind::SimpleNoFlags;
-    p.future = FutureKind::NoVariant;
-    p.futurePrepares = false;
-    p.futureCompletion = Completion::None;
-    p.conditional = ConditionalKind::FutureNoVariant;
-    p.conditionalPrepares = false;
-    p.conditionalCompletion = Completion::None;
-    p.imperative = ImperativeKind::Simple;
-    p.infinitive = InfinitiveKind::FlagsPassed;
-    p.gerundRoutine = true;
-    p.pastParticiple = PastParticipleKind::Routine;
-    p.extraForms = ExtraKind::Clear;
-    p.auxiliary = "avea";
-    p.loadAuxiliary = LoadKind::WholeEntry;
-    SetRoutes(p, kRomanianRoutes);
     return p;
 }
 
@@ -1242,7 +1209,6 @@ ProfileTable Build() {
     ProfileTable t{};
     t[2] = Profile_por();
     t[4] = Profile_ita();
-    t[5] = Profile_rom();
     t[6] = Profile_gal();
     t[7] = Profile_cat();
     t[8] = Profile_occ();

@@ -10,6 +10,7 @@
 #include "languages/romance/esp/taiv_esp.h"
 #include "languages/romance/ita/taiv_ita.h"
 #include "languages/romance/fra/taiv_fra.h"
+#include "languages/romance/rom/taiv_rom.h"
 
 namespace lexano {
 
@@ -17,6 +18,7 @@ namespace {
 const LanguageModule* const kModules[] = {
     &Taiv_esp::Descriptor(),
     &Taiv_Ita::Descriptor(),
+    &Taiv_Rom::Descriptor(),
     &Taiv_Suo::Descriptor(),
     &Taiv_eng::Descriptor(),
     &Taiv_ger::Descriptor(),
