@@ -4,6 +4,7 @@
 #include "languages/northern/eng/taiv_eng.h"
 #include "languages/northern/ger/taiv_ger.h"
 #include "languages/northern/suo/taiv_suo.h"
+#include "languages/romance/cat/taiv_cat.h"
 #include "languages/romance/esp/taiv_esp.h"
 
 namespace lexano {
@@ -14,6 +15,7 @@ const LanguageModule* const kModules[] = {
     &Taiv_Suo::Descriptor(),
     &Taiv_eng::Descriptor(),
     &Taiv_ger::Descriptor(),
+    &Taiv_Cat::Descriptor(),
 };
 const ModuleTable kDefaultTable{kModules, sizeof(kModules) / sizeof(kModules[0])};
 }  // namespace
