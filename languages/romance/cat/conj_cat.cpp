@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/affix_text.h"
 #include "core/con_triv.h"
 
 namespace Conj_Cat {
@@ -15,9 +16,6 @@ bool In(std::string_view set, char c) {
     return set.find(c) != std::string_view::npos;
 }
 
-bool EndsWith(std::string_view s, std::string_view tail) {
-    return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
-}
 
 }  // namespace
 
@@ -31,11 +29,11 @@ const std::string& Ending(int n) {
 }
 
 uint8_t ConjugationClass(std::string_view verb) {
-    if (EndsWith(verb, "ar")) return 1;
-    if (EndsWith(verb, "er")) return 2;
-    if (EndsWith(verb, "ur")) return 6;
-    if (EndsWith(verb, "ir")) return 3;
-    if (EndsWith(verb, "re")) return 4;
+    if (lexano::EndsWith(verb, "ar")) return 1;
+    if (lexano::EndsWith(verb, "er")) return 2;
+    if (lexano::EndsWith(verb, "ur")) return 6;
+    if (lexano::EndsWith(verb, "ir")) return 3;
+    if (lexano::EndsWith(verb, "re")) return 4;
     return 0;
 }
 
@@ -70,7 +68,7 @@ std::string AttachEnding(std::string_view stem, std::string_view ending, uint8_t
                 case 'ç': work.back() = 'c'; work += '+'; break;
                 default: break;
             }
-            if (EndsWith(work, "gu") || EndsWith(work, "qu")) {
+            if (lexano::EndsWith(work, "gu") || lexano::EndsWith(work, "qu")) {
                 work.back() = 'ü';
                 work += '+';
             }

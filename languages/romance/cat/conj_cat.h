@@ -7,11 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "core/language_list.h"
 #include "core/language_module.h"
 
 namespace Conj_Cat {
 
-inline constexpr lexano::ModuleWrappers Wrap{7, "'s"};
+inline constexpr lexano::ModuleWrappers Wrap{lexano::lang::cat, "'s"};
 
 // Entry n of the Catalan ending table, read once per process; "" outside 1 to 120.
 const std::string& Ending(int n);

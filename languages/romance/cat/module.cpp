@@ -1,4 +1,5 @@
 // The Catalan module as the core sees it.
+#include "core/language_list.h"
 #include "core/language_module.h"
 #include "languages/romance/cat/c_cat.h"
 #include "languages/romance/cat/taiv_cat.h"
@@ -9,7 +10,7 @@ namespace {
 
 lexano::LanguageModule MakeDescriptor() {
     lexano::LanguageModule m;
-    m.id = 7;
+    m.id = lexano::lang::cat;
     m.code = "cat";
     m.ruleCodes = C_cat::Table();
     m.classify = &ClassifyVerb;
@@ -21,6 +22,10 @@ lexano::LanguageModule MakeDescriptor() {
     m.infinitive = &BuildInfinitive;
     m.presentParticiple = &BuildPresentParticiple;
     m.pastParticiple = &BuildPastParticiple;
+    m.guessType = &GuessType;
+    m.lookupKeys = lexano::KeysVerbAffix;
+    m.compoundJoin = &CompoundJoin();
+    m.routing = &Routing();
     return m;
 }
 

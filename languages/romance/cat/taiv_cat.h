@@ -9,8 +9,10 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/language_module.h"
+#include "core/routing_profile.h"
 #include "core/verb_record.h"
 
 namespace Taiv_Cat {
@@ -18,6 +20,11 @@ namespace Taiv_Cat {
 using lexano::TVerbRecord;
 
 const lexano::LanguageModule& Descriptor();
+// How the core's dispatchers serve Catalan, and how it joins a compound tense.
+const Taivuta::RoutingProfile& Routing();
+const lexano::CompoundJoin& CompoundJoin();
+// The type of a verb the database lacks, from its ending (0: none).
+int GuessType(std::string_view verb);
 
 // Fills Verb (the stem), VerbType, ConjugationClass, Reflexive and RuleString; for a type
 // with "0p" it also remembers the stem's last accented vowel. VerbType 0: no forms.

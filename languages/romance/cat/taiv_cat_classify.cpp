@@ -2,6 +2,7 @@
 // ending), the verb's own "0x" change, class, stem and the remembered accent.
 #include <string>
 
+#include "core/affix_text.h"
 #include "core/con_triv.h"
 #include "languages/romance/cat/conj_cat.h"
 #include "languages/romance/cat/taiv_cat.h"
@@ -24,9 +25,6 @@ const std::string& AccentedVowel() {
 
 namespace {
 
-bool EndsWith(std::string_view s, std::string_view tail) {
-    return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
-}
 
 }  // namespace
 
@@ -34,7 +32,7 @@ void ClassifyVerb(uint8_t lang, const std::string& verb, TVerbRecord& rec) {
     rec.Verb = verb;  // cut to 30
     rec.Reflexive = 0;
     for (std::string_view affix : {std::string_view("-se"), std::string_view("'s")}) {
-        if (EndsWith(rec.Verb, affix)) {
+        if (lexano::EndsWith(rec.Verb, affix)) {
             rec.Verb = std::string_view(rec.Verb).substr(0, rec.Verb.size() - affix.size());
             rec.Reflexive = 1;
             break;
