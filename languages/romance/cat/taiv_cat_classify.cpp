@@ -23,11 +23,6 @@ const std::string& AccentedVowel() {
     return common::AccentStore();
 }
 
-namespace {
-
-
-}  // namespace
-
 void ClassifyVerb(uint8_t lang, const std::string& verb, TVerbRecord& rec) {
     rec.Verb = verb;  // cut to 30
     rec.Reflexive = 0;
