@@ -24,10 +24,16 @@ struct Case {
 const std::vector<int> kSpanishTenses = {0,  1,  2,  3,  4,  5,  6,  7,  8,  10, 11, 12, 13,
                                          14, 15, 16, 17, 20, 21, 22, 25, 26, 27, 28, 30, 31};
 
+// Every index of the Catalan layout (21 and 31 answer "").
+const std::vector<int> kCatalanTenses = {0,  1,  2,  3,  4,  5,  7,  8,  10, 11, 12,
+                                         13, 14, 15, 17, 20, 21, 22, 23, 30, 31, 32};
+
 const std::vector<Case>& Cases() {
     static const std::vector<Case> cases = {
         {"esp/hablar", 1, u"hablar", kSpanishTenses},
         {"esp/tener", 1, u"tener", kSpanishTenses},
+        {"cat/cantar", 7, u"cantar", kCatalanTenses},
+        {"cat/fer", 7, u"fer", kCatalanTenses},
     };
     return cases;
 }
