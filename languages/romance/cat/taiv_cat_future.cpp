@@ -27,6 +27,14 @@ std::string_view FutureEnding(uint8_t c) {
     }
 }
 
+// A nominal form: one field, built in WorkText.
+std::string OneField(std::string_view form) {
+    std::string& out = con_triv::WorkText;
+    out = form;
+    out += '/';
+    return out;
+}
+
 }  // namespace
 
 std::string ConjugateFuture(TVerbRecord rec) {
@@ -67,10 +75,7 @@ std::string BuildInfinitive(TVerbRecord rec) {
         text += to;
     }
     if (con_triv::RuleValue("0p", Conj_Cat::Wrap.GetRuleCodes(rec.VerbType)) >= 0) text += '+';
-    std::string& out = con_triv::WorkText;
-    out = text;
-    out += '/';
-    return out;
+    return OneField(text);
 }
 
 std::string BuildPresentParticiple(TVerbRecord rec) {
@@ -86,10 +91,7 @@ std::string BuildPresentParticiple(TVerbRecord rec) {
         gerund = s.stem + std::string(ending);
     }
     if (rec.VerbType == 45) gerund = con_triv::ReplaceLast(gerund, "s", "ess") + ";" + gerund;
-    std::string& out = con_triv::WorkText;
-    out = gerund;
-    out += '/';
-    return out;
+    return OneField(gerund);
 }
 
 std::string BuildPastParticiple(TVerbRecord rec) {
@@ -112,12 +114,8 @@ std::string BuildPastParticiple(TVerbRecord rec) {
         participle += ';';
         participle += con_triv::ReplaceLast(rec.Verb, from, to);
     }
-    std::string& out = con_triv::WorkText;
-    out.clear();
-    if (rec.Reflexive) out += '_';
-    out += participle;
-    out += '/';
-    return out;
+    if (rec.Reflexive) participle.insert(0, "_");
+    return OneField(participle);
 }
 
 }  // namespace Taiv_Cat
