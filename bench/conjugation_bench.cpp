@@ -40,6 +40,10 @@ const std::vector<int> kYiddishTenses = {0, 2, 5, 7, 8, 10, 12, 15, 17, 18, 20, 
 const std::vector<int> kRomanianTenses = {0,  1,  2,  3,  4,  5,  7,  8,  10, 11, 12,
                                           15, 17, 20, 21, 22, 25, 26, 27, 30};
 
+// Every index of the Catalan layout (21 and 31 answer "").
+const std::vector<int> kCatalanTenses = {0,  1,  2,  3,  4,  5,  7,  8,  10, 11, 12,
+                                         13, 14, 15, 17, 20, 21, 22, 23, 30, 31, 32};
+
 const std::vector<Case>& Cases() {
     static const std::vector<Case> cases = {
         {"esp/hablar", 1, u"hablar", kSpanishTenses},
@@ -59,6 +63,8 @@ const std::vector<Case>& Cases() {
         {"yid/opshreibn", 96, u"opshreibn", kYiddishTenses},
         {"rom/canta", 5, u"cânta", kRomanianTenses},
         {"rom/fi", 5, u"fi", kRomanianTenses},
+        {"cat/cantar", 7, u"cantar", kCatalanTenses},
+        {"cat/fer", 7, u"fer", kCatalanTenses},
     };
     return cases;
 }

@@ -207,7 +207,7 @@ struct Line {
     const CompoundJoin* join;
 };
 constexpr Line kJoins[] = {
-    {2, &kPortuguese}, {4, &kItalian}, {7, &kPlain},      {8, &kOccitan},
+    {2, &kPortuguese}, {4, &kItalian}, {8, &kOccitan},
     {12, &kPlain},     {13, &kPlain}, {16, &kPlain},  {21, &kPlain},     {24, &kDutch},
     {25, &kPlain},     {26, &kPlain}, {28, &kPlain},  {67, &kAfrikaans}, {119, &kPlain},
 };

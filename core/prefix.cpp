@@ -87,22 +87,6 @@ constexpr FlatCascade kFlatCascades[] = {
     {67, kAfrikaans, 0}, {73, kLanguage73, 0}, {75, kFaroese, 0},
 };
 
-// ---------------------------------------------------------------- Catalan
-
-constexpr EndingRule kCatalanFirst[] = {
-    {"guar", 41}, {"quar", 3}, {"uar", 26}, {"oar", 56}, {"ear", 30},
-    {"cer", 95},  {"çar", 19}, {"gar", 55}, {"jar", 67}, {"car", 92},
-};
-constexpr EndingRule kCatalanLast[] = {{"er", 88}, {"ir", 85}, {"re", 69}};
-
-int GuessCatalan(std::string_view verb) {
-    if (int type = FirstEnding(kCatalanFirst, verb, 0)) return type;
-    if (EndsWith(verb, "iar")) return IsVowelChar(LetterBefore(verb, "iar")) ? 44 : 14;
-    if (EndsWith(verb, "ir") && IsVowelChar(LetterBefore(verb, "ir"))) return 91;
-    if (EndsWith(verb, "ar")) return 13;
-    return FirstEnding(kCatalanLast, verb, 0);
-}
-
 // ---------------------------------------------------------------- Dutch
 
 constexpr EndingRule kDutchFirst[] = {
@@ -207,8 +191,6 @@ int AwaitingModuleGuess(int lang, std::string_view verb) {
     for (const FlatCascade& cascade : kFlatCascades)
         if (cascade.lang == lang) return FirstEnding(cascade.rules, verb, cascade.none);
     switch (lang) {
-        case 7:
-            return GuessCatalan(verb);
         case 24:
             return GuessDutch(verb);
         case 25:

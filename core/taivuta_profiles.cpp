@@ -139,25 +139,6 @@ RoutingProfile Profile_gal() {
     return p;
 }
 
-// 7 cat (Catalan)
-RoutingProfile Profile_cat() {
-    RoutingProfile p;
-    p.hasData = true;
-    p.present = PresentKind::CoreCompound;
-    p.past = PastKind::PreteriteVariantCore;
-    p.preterite = PreteriteKind::SubTenseJoin;
-    p.future = FutureKind::NoVariant;
-    p.conditional = ConditionalKind::FutureNoVariant;
-    p.imperative = ImperativeKind::Simple;
-    p.infinitive = InfinitiveKind::CoreCompound;
-    p.presentParticipleRoutine = true;
-    p.pastParticiple = PastParticipleKind::Routine;
-    p.extraForms = ExtraKind::Clear;
-    p.auxiliary = "haver";
-    p.loadAuxiliary = LoadKind::WholeEntry;
-    return p;
-}
-
 // 8 occ (Occitan)
 RoutingProfile Profile_occ() {
     RoutingProfile p;
@@ -1210,7 +1191,6 @@ ProfileTable Build() {
     t[2] = Profile_por();
     t[4] = Profile_ita();
     t[6] = Profile_gal();
-    t[7] = Profile_cat();
     t[8] = Profile_occ();
     t[9] = Profile_lat();
     t[11] = Profile_set();

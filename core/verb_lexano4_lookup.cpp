@@ -33,7 +33,7 @@ struct KeyRule {
 constexpr KeyRule kKeys[] = {
     {2, lexano::KeysVerbAffix},
     {4, lexano::KeysStemAffix},
-    {6, lexano::KeysVerbAffix},          {7, lexano::KeysVerbAffix},
+    {6, lexano::KeysVerbAffix},
     {8, lexano::KeysAffixVerbOrElided},  {21, lexano::KeysVerbAffix},
     {24, lexano::KeysVerbAffix},         {25, lexano::KeysVerbAffix},
     {26, lexano::KeysVerbAffix},         {28, lexano::KeysVerbAffix},

@@ -7,6 +7,7 @@
 #include "languages/northern/suo/taiv_suo.h"
 #include "languages/other/afr/taiv_afr.h"
 #include "languages/other/yid/taiv_yid.h"
+#include "languages/romance/cat/taiv_cat.h"
 #include "languages/romance/esp/taiv_esp.h"
 #include "languages/romance/ita/taiv_ita.h"
 #include "languages/romance/fra/taiv_fra.h"
@@ -26,6 +27,7 @@ const LanguageModule* const kModules[] = {
     &Taiv_ned::Descriptor(),
     &Taiv_afr::Descriptor(),
     &Taiv_yid::Descriptor(),
+    &Taiv_Cat::Descriptor(),
 };
 const ModuleTable kDefaultTable{kModules, sizeof(kModules) / sizeof(kModules[0])};
 }  // namespace
