@@ -100,34 +100,6 @@ RoutingProfile Profile_por() {
     return p;
 }
 
-// 4 ita (Italian)
-RoutingProfile Profile_ita() {
-    RoutingProfile p;
-    p.hasData = true;
-    p.present = PresentKind::CoreCompound;
-    p.past = PastKind::PreteriteVariantCore;
-    p.preterite = PreteriteKind::SubTenseCore;
-    p.future = FutureKind::NoVariant;
-    p.futurePrepares = false;
-    p.futureCompletion = Completion::FreshCompound;
-    p.conditional = ConditionalKind::FutureNoVariant;
-    p.conditionalPrepares = false;
-    p.conditionalCompletion = Completion::FreshCompound;
-    p.imperative = ImperativeKind::Simple;
-    p.infinitive = InfinitiveKind::CoreCompound;
-    p.gerundPrepares = false;
-    p.gerundRoutine = true;
-    p.gerundCompletion = Completion::FreshCompound;
-    p.presentParticiplePrepares = false;
-    p.presentParticipleRoutine = true;
-    p.presentParticipleCompletion = Completion::FreshCompound;
-    p.pastParticiple = PastParticipleKind::Routine;
-    p.extraForms = ExtraKind::Clear;
-    p.auxiliary = "avere/essere/";
-    p.loadAuxiliary = LoadKind::Field;
-    return p;
-}
-
 // 5 rom (Romanian)
 RoutingProfile Profile_rom() {
     RoutingProfile p;
@@ -1241,7 +1213,6 @@ ProfileTable Build() {
     using namespace awaiting_module;
     ProfileTable t{};
     t[2] = Profile_por();
-    t[4] = Profile_ita();
     t[5] = Profile_rom();
     t[6] = Profile_gal();
     t[7] = Profile_cat();

@@ -31,8 +31,7 @@ struct KeyRule {
     lexano::LookupKeysFn keys;
 };
 constexpr KeyRule kKeys[] = {
-    {2, lexano::KeysVerbAffix},          
-    {4, lexano::KeysStemAffix},          {5, lexano::KeysAffixBlankVerb},
+    {2, lexano::KeysVerbAffix},          {5, lexano::KeysAffixBlankVerb},
     {6, lexano::KeysVerbAffix},          {7, lexano::KeysVerbAffix},
     {8, lexano::KeysAffixVerbOrElided},  {21, lexano::KeysVerbAffix},
     {24, lexano::KeysVerbAffix},         {25, lexano::KeysVerbAffix},
