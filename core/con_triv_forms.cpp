@@ -197,7 +197,6 @@ using lexano::CompoundJoin;
 using lexano::JoinKind;
 constexpr CompoundJoin kPlain{JoinKind::Plain};
 constexpr CompoundJoin kPortuguese{JoinKind::Plain, Agreement::French, "", "", &OptPorArcaico};
-constexpr CompoundJoin kItalian{JoinKind::Agreeing, Agreement::Italian};
 constexpr CompoundJoin kOccitan{JoinKind::Agreeing, Agreement::Occitan};
 constexpr CompoundJoin kDutch{JoinKind::Germanic, Agreement::French, "hebben", "zijn"};
 constexpr CompoundJoin kAfrikaans{JoinKind::Germanic, Agreement::French, "hê", "wees"};
@@ -207,9 +206,9 @@ struct Line {
     const CompoundJoin* join;
 };
 constexpr Line kJoins[] = {
-    {2, &kPortuguese}, {4, &kItalian}, {8, &kOccitan},
-    {12, &kPlain},     {13, &kPlain}, {16, &kPlain},  {21, &kPlain},     {24, &kDutch},
-    {25, &kPlain},     {26, &kPlain}, {28, &kPlain},  {67, &kAfrikaans}, {119, &kPlain},
+    {2, &kPortuguese}, {8, &kOccitan}, {12, &kPlain},     {13, &kPlain}, {16, &kPlain},
+    {21, &kPlain},     {24, &kDutch},   {25, &kPlain},     {26, &kPlain}, {28, &kPlain},
+    {67, &kAfrikaans}, {119, &kPlain},
 };
 }  // namespace awaiting_module
 

@@ -23,10 +23,6 @@ constexpr EndingRule kPortuguese[] = {
     {"car", 34},  {"gar", 40},  {"ger", 27},  {"zer", 38},  {"cir", 99}, {"zir", 73},
     {"gir", 22},  {"çar", 16},  {"iar", 7},   {"uar", 8},
 };
-constexpr EndingRule kItalian[] = {
-    {"ziare", 24}, {"liare", 12}, {"giare", 11}, {"ciare", 10}, {"gare", 9},
-    {"care", 8},   {"iare", 19},  {"ere", 4},    {"ire", 6},    {"are", 3},
-};
 constexpr EndingRule kGalician[] = {
     {"guar", 10}, {"quar", 45}, {"zar", 16}, {"ear", 50}, {"iar", 7}, {"uar", 18},
 };
@@ -80,11 +76,11 @@ struct FlatCascade {
 };
 
 constexpr FlatCascade kFlatCascades[] = {
-    {2, kPortuguese, 0}, {4, kItalian, 0},  {6, kGalician, 0},
-    {8, kOccitan, 0},    {9, kLatin, 0},       {11, kSet, 0},     {15, kGothic, 0},
-    {21, kSwedish, 0},   {23, kOen, 0},        {26, kDanish, 0},  {27, kMge, 0},
-    {29, kWelsh, 1},     {55, kOoc, 0},        {56, kRomansh, 0}, {65, kRmy, 0},
-    {67, kAfrikaans, 0}, {73, kLanguage73, 0}, {75, kFaroese, 0},
+    {2, kPortuguese, 0}, {6, kGalician, 0}, {8, kOccitan, 0},    {9, kLatin, 0},
+    {11, kSet, 0},       {15, kGothic, 0},  {21, kSwedish, 0},   {23, kOen, 0},
+    {26, kDanish, 0},    {27, kMge, 0},     {29, kWelsh, 1},     {55, kOoc, 0},
+    {56, kRomansh, 0},   {65, kRmy, 0},     {67, kAfrikaans, 0}, {73, kLanguage73, 0},
+    {75, kFaroese, 0},
 };
 
 // ---------------------------------------------------------------- Dutch

@@ -91,34 +91,6 @@ RoutingProfile Profile_por() {
     return p;
 }
 
-// 4 ita (Italian)
-RoutingProfile Profile_ita() {
-    RoutingProfile p;
-    p.hasData = true;
-    p.present = PresentKind::CoreCompound;
-    p.past = PastKind::PreteriteVariantCore;
-    p.preterite = PreteriteKind::SubTenseCore;
-    p.future = FutureKind::NoVariant;
-    p.futurePrepares = false;
-    p.futureCompletion = Completion::FreshCompound;
-    p.conditional = ConditionalKind::FutureNoVariant;
-    p.conditionalPrepares = false;
-    p.conditionalCompletion = Completion::FreshCompound;
-    p.imperative = ImperativeKind::Simple;
-    p.infinitive = InfinitiveKind::CoreCompound;
-    p.gerundPrepares = false;
-    p.gerundRoutine = true;
-    p.gerundCompletion = Completion::FreshCompound;
-    p.presentParticiplePrepares = false;
-    p.presentParticipleRoutine = true;
-    p.presentParticipleCompletion = Completion::FreshCompound;
-    p.pastParticiple = PastParticipleKind::Routine;
-    p.extraForms = ExtraKind::Clear;
-    p.auxiliary = "avere/essere/";
-    p.loadAuxiliary = LoadKind::Field;
-    return p;
-}
-
 // 6 gal (Galician)
 RoutingProfile Profile_gal() {
     RoutingProfile p;
@@ -1189,7 +1161,6 @@ ProfileTable Build() {
     using namespace awaiting_module;
     ProfileTable t{};
     t[2] = Profile_por();
-    t[4] = Profile_ita();
     t[6] = Profile_gal();
     t[8] = Profile_occ();
     t[9] = Profile_lat();

@@ -32,7 +32,6 @@ struct KeyRule {
 };
 constexpr KeyRule kKeys[] = {
     {2, lexano::KeysVerbAffix},
-    {4, lexano::KeysStemAffix},
     {6, lexano::KeysVerbAffix},
     {8, lexano::KeysAffixVerbOrElided},  {21, lexano::KeysVerbAffix},
     {24, lexano::KeysVerbAffix},         {25, lexano::KeysVerbAffix},

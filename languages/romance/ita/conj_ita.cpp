@@ -1,15 +1,15 @@
 #include "languages/romance/ita/conj_ita.h"
 
+#include "core/affix_text.h"
+
 namespace Conj_ita {
 
 namespace {
 
+using lexano::EndsWith;
+
 // The vowels before which c and g are soft.
 constexpr std::string_view kFrontVowels = "eéèêëiíìîï";
-
-bool EndsWith(std::string_view s, std::string_view tail) {
-    return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
-}
 
 struct TSpelling {
     std::string_view from;

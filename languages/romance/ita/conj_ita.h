@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/language_list.h"
 #include "core/language_module.h"
 #include "core/short_string.h"
 
@@ -14,7 +15,7 @@ namespace Conj_ita {
 
 // Ending table, pronoun rows (127 to 132, reflexive 133 to 138), rule codes and the verb
 // lookup under the reflexive affix "si" (so 'lavare' also finds 'lavarsi').
-inline constexpr lexano::ModuleWrappers Wrap{4, "si"};
+inline constexpr lexano::ModuleWrappers Wrap{lexano::lang::ita, "si"};
 
 struct TInfinitiveEnding {
     std::string_view ending;

@@ -1,4 +1,5 @@
 // The Italian module as the core sees it.
+#include "core/language_list.h"
 #include "core/language_module.h"
 #include "languages/romance/ita/c_ita.h"
 #include "languages/romance/ita/taiv_ita.h"
@@ -9,7 +10,7 @@ namespace {
 
 lexano::LanguageModule MakeDescriptor() {
     lexano::LanguageModule m;
-    m.id = 4;
+    m.id = lexano::lang::ita;
     m.code = "ita";
     m.ruleCodes = C_ita::Table();
     m.classify = &ClassifyVerb;
@@ -22,6 +23,10 @@ lexano::LanguageModule MakeDescriptor() {
     m.gerund = &BuildGerund;
     m.pastParticiple = &BuildPastParticiple;
     m.presentParticiple = &BuildPresentParticiple;
+    m.guessType = &GuessType;
+    m.lookupKeys = lexano::KeysStemAffix;  // 'lavare' less its last letter + "si"
+    m.compoundJoin = &CompoundJoin();
+    m.routing = &Routing();
     return m;
 }
 

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/language_module.h"
 #include "core/verb_record.h"
@@ -20,6 +21,12 @@ using lexano::TVerbRecord;
 
 // The module's descriptor for the table in languages/modules.cpp.
 const lexano::LanguageModule& Descriptor();
+
+// The descriptor's hooks: how the core's dispatchers serve the language (profile_ita.cpp) and
+// the type guess for a verb the database lacks (guess_ita.cpp).
+const Taivuta::RoutingProfile& Routing();
+const lexano::CompoundJoin& CompoundJoin();
+int GuessType(std::string_view verb);
 
 // Fills Verb (the stem), VerbType, ConjugationClass, StemFlag, Reflexive, AuxChoice and
 // RuleString. VerbType 0 means that nothing is produced for the verb.

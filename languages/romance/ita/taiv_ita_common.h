@@ -9,13 +9,13 @@
 
 #include "core/con_triv.h"
 #include "languages/romance/ita/conj_ita.h"
+#include "languages/shared/module_kit.h"
 #include "languages/shared/module_steps.h"
 
 namespace Taiv_Ita::common {
 
+using namespace Module_kit;
 using con_triv::ReplaceLast;
-using con_triv::RuleFrom;
-using con_triv::RuleTo;
 using Module_steps::DropLast;
 using Module_steps::Marked;
 
@@ -60,10 +60,6 @@ inline std::string WithAlternative(std::string_view field, std::string_view alte
     out += ';';
     out += alternative;
     return out;
-}
-
-inline bool EndsWith(std::string_view s, std::string_view tail) {
-    return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
 }
 
 // The stem that the imperfect and the gerund share for fare (f*ac-), bere (b*ev-), cuocere

@@ -15,8 +15,6 @@ namespace Taiv_Ita {
 namespace {
 
 using namespace common;
-using con_triv::PersonForms;
-using lexano::TFormString;
 
 void Append(TFormString& field, std::string_view alternative) {
     field = WithAlternative(field, alternative);

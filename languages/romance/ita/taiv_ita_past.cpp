@@ -16,9 +16,7 @@ namespace Taiv_Ita {
 namespace {
 
 using namespace common;
-using con_triv::PersonForms;
 using con_triv::StripMarkers;
-using lexano::TFormString;
 
 // The imperfect's stem: the one it shares with the gerund, dire's d*ic- in class 2, and the
 // stems of compiere (*comp-, class 3) and of type 93 (*ig).

@@ -7,6 +7,7 @@
 
 #include "core/verb_record.h"
 #include "languages/romance/ita/taiv_ita.h"
+#include "tests/languages/routine_case.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ struct RoutineCase {
 };
 
 void PrintTo(const RoutineCase& c, std::ostream* os) {
-    *os << c.name;
+    routine_case::PrintName(c, os);
 }
 
 class ItaRoutine : public ::testing::TestWithParam<RoutineCase> {};
