@@ -5,12 +5,14 @@
 #include "languages/northern/ger/taiv_ger.h"
 #include "languages/northern/suo/taiv_suo.h"
 #include "languages/romance/esp/taiv_esp.h"
+#include "languages/romance/por/taiv_por.h"
 
 namespace lexano {
 
 namespace {
 const LanguageModule* const kModules[] = {
     &Taiv_esp::Descriptor(),
+    &Taiv_Por::Descriptor(),
     &Taiv_Suo::Descriptor(),
     &Taiv_eng::Descriptor(),
     &Taiv_ger::Descriptor(),
