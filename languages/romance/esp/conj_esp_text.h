@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "languages/shared/module_steps.h"
+
 namespace Conj_Esp::text {
 
 // Calls fn for every alternative of a field, as GetSubField numbers them: ";" and "/" both
@@ -52,9 +54,6 @@ inline std::string_view LetterAt(std::string_view s, long pos) {
     return s.substr(static_cast<std::size_t>(pos - 1), 1);
 }
 
-// s without its last n characters (the empty text when it has no more).
-inline std::string_view DropLast(std::string_view s, std::size_t n) {
-    return s.substr(0, s.size() > n ? s.size() - n : 0);
-}
+using Module_steps::DropLast;
 
 }  // namespace Conj_Esp::text

@@ -9,6 +9,7 @@
 #include "core/con_triv.h"
 #include "core/short_string.h"
 #include "languages/romance/por/conj_por.h"
+#include "languages/shared/module_steps.h"
 
 namespace Taiv_Por::common {
 
@@ -32,33 +33,11 @@ private:
 
 // Entry n (1-based) of the Portuguese ending table.
 inline std::string Ending(int n) {
-    return n < 1 ? std::string() : Conj_Por::Wrap.GetEnding(static_cast<uint16_t>(n));
+    return Module_steps::Ending(Conj_Por::Wrap, n);
 }
 
-// Six person forms, indexed 1 to 6.
-struct Persons {
-    TFormString p[7];
-    TFormString& operator[](int i) { return p[i]; }
-    const TFormString& operator[](int i) const { return p[i]; }
-    void Fill(std::string_view s) {
-        for (int i = 1; i <= 6; ++i) p[i] = s;
-    }
-    // "P1/P2/.../P6/", built in WorkText and returned.
-    std::string Join() const {
-        std::string& out = con_triv::WorkText;
-        out.clear();
-        for (int i = 1; i <= 6; ++i) {
-            out += p[i];
-            out += '/';
-        }
-        return out;
-    }
-};
-
-// s without its last n characters ("" when it has no more).
-inline std::string_view DropLast(std::string_view s, std::size_t n) {
-    return s.substr(0, s.size() > n ? s.size() - n : 0);
-}
+using Persons = Module_steps::TPersons;
+using Module_steps::DropLast;
 
 inline std::string Cat(std::string_view a, std::string_view b) {
     std::string out;
