@@ -23,11 +23,16 @@ struct Case {
 
 const std::vector<int> kSpanishTenses = {0,  1,  2,  3,  4,  5,  6,  7,  8,  10, 11, 12, 13,
                                          14, 15, 16, 17, 20, 21, 22, 25, 26, 27, 28, 30, 31};
+// Every index of the Portuguese layout.
+const std::vector<int> kPortugueseTenses = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
+                                            13, 15, 16, 17, 18, 19, 20, 21, 22, 28, 30, 31, 32};
 
 const std::vector<Case>& Cases() {
     static const std::vector<Case> cases = {
         {"esp/hablar", 1, u"hablar", kSpanishTenses},
         {"esp/tener", 1, u"tener", kSpanishTenses},
+        {"por/falar", 2, u"falar", kPortugueseTenses},
+        {"por/ter", 2, u"ter", kPortugueseTenses},
     };
     return cases;
 }
