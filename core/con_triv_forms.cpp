@@ -196,7 +196,6 @@ namespace awaiting_module {
 using lexano::CompoundJoin;
 using lexano::JoinKind;
 constexpr CompoundJoin kPlain{JoinKind::Plain};
-constexpr CompoundJoin kPortuguese{JoinKind::Plain, Agreement::French, "", "", &OptPorArcaico};
 constexpr CompoundJoin kFrench{JoinKind::Agreeing, Agreement::French};
 constexpr CompoundJoin kItalian{JoinKind::Agreeing, Agreement::Italian};
 constexpr CompoundJoin kOccitan{JoinKind::Agreeing, Agreement::Occitan};
@@ -208,9 +207,9 @@ struct Line {
     const CompoundJoin* join;
 };
 constexpr Line kJoins[] = {
-    {2, &kPortuguese}, {3, &kFrench}, {4, &kItalian}, {7, &kPlain},      {8, &kOccitan},
-    {12, &kPlain},     {13, &kPlain}, {16, &kPlain},  {21, &kPlain},     {24, &kDutch},
-    {25, &kPlain},     {26, &kPlain}, {28, &kPlain},  {67, &kAfrikaans}, {119, &kPlain},
+    {3, &kFrench}, {4, &kItalian}, {7, &kPlain},      {8, &kOccitan}, {12, &kPlain},
+    {13, &kPlain}, {16, &kPlain},  {21, &kPlain},     {24, &kDutch},  {25, &kPlain},
+    {26, &kPlain}, {28, &kPlain},  {67, &kAfrikaans}, {119, &kPlain},
 };
 }  // namespace awaiting_module
 

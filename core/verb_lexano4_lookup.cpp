@@ -31,17 +31,16 @@ struct KeyRule {
     lexano::LookupKeysFn keys;
 };
 constexpr KeyRule kKeys[] = {
-    {2, lexano::KeysVerbAffix},          {3, lexano::KeysAffixVerb},
-    {4, lexano::KeysStemAffix},          {5, lexano::KeysAffixBlankVerb},
-    {6, lexano::KeysVerbAffix},          {7, lexano::KeysVerbAffix},
-    {8, lexano::KeysAffixVerbOrElided},  {21, lexano::KeysVerbAffix},
-    {24, lexano::KeysVerbAffix},         {25, lexano::KeysVerbAffix},
-    {26, lexano::KeysVerbAffix},         {28, lexano::KeysVerbAffix},
-    {29, lexano::KeysVerbAffix},         {30, lexano::KeysVerbAffix},
-    {55, lexano::KeysAffixVerbOrElided}, {65, lexano::KeysVerbAffix},
-    {67, lexano::KeysVerbAffix},         {77, lexano::KeysVerbAffix},
-    {96, lexano::KeysVerbAffix},         {103, lexano::KeysVerbAffix},
-    {110, lexano::KeysVerbAffix},
+    {3, lexano::KeysAffixVerb},      {4, lexano::KeysStemAffix},
+    {5, lexano::KeysAffixBlankVerb}, {6, lexano::KeysVerbAffix},
+    {7, lexano::KeysVerbAffix},      {8, lexano::KeysAffixVerbOrElided},
+    {21, lexano::KeysVerbAffix},     {24, lexano::KeysVerbAffix},
+    {25, lexano::KeysVerbAffix},     {26, lexano::KeysVerbAffix},
+    {28, lexano::KeysVerbAffix},     {29, lexano::KeysVerbAffix},
+    {30, lexano::KeysVerbAffix},     {55, lexano::KeysAffixVerbOrElided},
+    {65, lexano::KeysVerbAffix},     {67, lexano::KeysVerbAffix},
+    {77, lexano::KeysVerbAffix},     {96, lexano::KeysVerbAffix},
+    {103, lexano::KeysVerbAffix},    {110, lexano::KeysVerbAffix},
 };
 }  // namespace awaiting_module
 

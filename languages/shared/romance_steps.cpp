@@ -84,14 +84,13 @@ std::string AttachEnding(const TSpellingProfile& profile, std::string_view stem,
     return out;
 }
 
-std::string PronounIfReflexive(const TSpellingProfile& profile, uint8_t reflexive,
-                               uint8_t person) {
+std::string PronounIfReflexive(const TSpellingProfile& profile, uint8_t reflexive, uint8_t person) {
     if (reflexive == 0) return std::string();
     return profile.wrap->GetPronounEntry(true, person);
 }
 
-std::string AttachPronoun(const TSpellingProfile& profile, std::string_view form,
-                          uint8_t reflexive, uint8_t person) {
+std::string AttachPronoun(const TSpellingProfile& profile, std::string_view form, uint8_t reflexive,
+                          uint8_t person) {
     if (reflexive == 0) return std::string(form);
     if (person == 4 && !form.empty()) form.remove_suffix(1);
     return std::string(form) + PronounIfReflexive(profile, reflexive, person);

@@ -60,17 +60,15 @@ struct TSpellingProfile {
 // The stem with the ending and the language's spelling adjustments; a changed stem gets "+"
 // in front. `rules` is the verb's own rule string (read through its first 240 characters).
 std::string AttachEnding(const TSpellingProfile& profile, std::string_view stem,
-                         std::string_view ending, uint8_t conjugationClass,
-                         std::string_view rules);
+                         std::string_view ending, uint8_t conjugationClass, std::string_view rules);
 
 // The enclitic pronoun of a person for a reflexive verb ("" when not reflexive).
-std::string PronounIfReflexive(const TSpellingProfile& profile, uint8_t reflexive,
-                               uint8_t person);
+std::string PronounIfReflexive(const TSpellingProfile& profile, uint8_t reflexive, uint8_t person);
 
 // The form with the enclitic pronoun after it; the first plural drops its last letter
 // first ('lavamos' gives 'lavamo-nos'). A non-reflexive call returns the form unchanged.
-std::string AttachPronoun(const TSpellingProfile& profile, std::string_view form,
-                          uint8_t reflexive, uint8_t person);
+std::string AttachPronoun(const TSpellingProfile& profile, std::string_view form, uint8_t reflexive,
+                          uint8_t person);
 
 // The past participle and "/": "4a" of the type's codes or of the verb's own string, else
 // the regular one (-ado for class 1, -ido otherwise, accented after a vowel stem); a second

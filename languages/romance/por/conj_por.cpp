@@ -10,12 +10,10 @@ namespace {
 using Romance_steps::TStemChange;
 
 // fiqu-e, pagu-e, comec-e, averigü-e.
-constexpr TStemChange kBeforeFront[] = {
-    {"ç", "c"}, {"g", "gu"}, {"c", "qu"}, {"gu", "gü"}};
+constexpr TStemChange kBeforeFront[] = {{"ç", "c"}, {"g", "gu"}, {"c", "qu"}, {"gu", "gü"}};
 // venç-o, protej-o, disting-o, delinc-o; a "ü" goes back to "u".
 constexpr TStemChange kBeforeBack[] = {
-    {"c", "ç"},         {"g", "j"},  {"gu", "g", true}, {"qu", "c", true},
-    {"qü", "qu"},       {"gü", "gu"},
+    {"c", "ç"}, {"g", "j"}, {"gu", "g", true}, {"qu", "c", true}, {"qü", "qu"}, {"gü", "gu"},
 };
 
 }  // namespace
@@ -84,7 +82,8 @@ std::string ReplaceNsi(std::string_view forms, uint8_t first) {
     for (int k = 1; k <= 6; ++k) fields[k] = con_triv::GetField(forms, k);
     con_triv::PersonForms[1].clear();
     for (int k = first < 1 ? 1 : first; k <= 6; ++k)
-        con_triv::PersonForms[k] = "*" + con_triv::ReplaceLast(fields[k], "nsi", NsiReplacements[k]);
+        con_triv::PersonForms[k] =
+            "*" + con_triv::ReplaceLast(fields[k], "nsi", NsiReplacements[k]);
     return Module_steps::JoinPersons(6);
 }
 

@@ -7,13 +7,14 @@
 #include <string>
 #include <string_view>
 
+#include "core/language_list.h"
 #include "core/language_module.h"
 #include "languages/shared/romance_steps.h"
 
 namespace Conj_Por {
 
 // The module's way to the core (reflexive affix "-se": 'lavar' also finds 'lavar-se').
-inline constexpr lexano::ModuleWrappers Wrap{2, "-se"};
+inline constexpr lexano::ModuleWrappers Wrap{lexano::lang::por, "-se"};
 
 struct TInfinitiveEnding {
     std::string_view ending;

@@ -1,4 +1,5 @@
 // The Portuguese module as the core sees it.
+#include "core/language_list.h"
 #include "core/language_module.h"
 #include "languages/romance/por/c_por.h"
 #include "languages/romance/por/taiv_por.h"
@@ -9,7 +10,7 @@ namespace {
 
 lexano::LanguageModule MakeDescriptor() {
     lexano::LanguageModule m;
-    m.id = 2;
+    m.id = lexano::lang::por;
     m.code = "por";
     m.ruleCodes = C_por::Table();
     m.classify = &ClassifyVerb;
@@ -22,6 +23,10 @@ lexano::LanguageModule MakeDescriptor() {
     m.gerund = &BuildGerund;
     m.pastParticiple = &BuildPastParticiple;
     m.extraForms = &BuildExtraForms;
+    m.guessType = &GuessType;
+    m.lookupKeys = lexano::KeysVerbAffix;
+    m.compoundJoin = &CompoundJoin();
+    m.routing = &Routing();
     return m;
 }
 

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/language_module.h"
 #include "core/verb_record.h"
@@ -20,6 +21,12 @@ using lexano::TVerbRecord;
 
 // The module's descriptor for the table in languages/modules.cpp.
 const lexano::LanguageModule& Descriptor();
+
+// The descriptor's hooks: how the core's dispatchers serve the language (profile_por.cpp) and
+// the type guess for a verb the database lacks (guess_por.cpp).
+const Taivuta::RoutingProfile& Routing();
+const lexano::CompoundJoin& CompoundJoin();
+int GuessType(std::string_view verb);
 
 // Fills Verb (the stem in the spelling of the primary norm), VerbType, ConjugationClass,
 // StemFlag, Reflexive and RuleString. VerbType 0: nothing is produced for the verb.

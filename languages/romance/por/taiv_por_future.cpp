@@ -53,8 +53,9 @@ std::string ConjugateFuture(TVerbRecord rec) {
 
 std::string BuildInfinitive(TVerbRecord rec) {
     const std::string_view stem = rec.Verb;
-    std::string n = rec.VerbType == 55 ? (stem == "p" ? "ôr" : "or")
-                                       : std::string(Conj_Por::InfinitiveEnding(rec.ConjugationClass));
+    std::string n = rec.VerbType == 55
+                        ? (stem == "p" ? "ôr" : "or")
+                        : std::string(Conj_Por::InfinitiveEnding(rec.ConjugationClass));
     if (rec.Reflexive) n += "-se";
     std::string& text = con_triv::WorkText;
     text = Cat(stem, n);  // the stem is already in the primary norm's spelling

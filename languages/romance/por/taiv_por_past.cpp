@@ -48,7 +48,8 @@ bool IrregularImperfect(uint8_t t, std::string& stem, Persons& f) {
         default:
             return false;
     }
-    for (int p = 1; p <= 6; ++p) f[p] = ReplaceLast(stem, from, PluralOneOrTwo(p) ? stressed : plain);
+    for (int p = 1; p <= 6; ++p)
+        f[p] = ReplaceLast(stem, from, PluralOneOrTwo(p) ? stressed : plain);
     return true;
 }
 
@@ -110,7 +111,8 @@ std::string ConjugatePreterite(TVerbRecord rec) {
         } else {
             const bool bare = codes.Has("2g");  // fiz, fez
             for (int p = 1; p <= 6; ++p)
-                f[p] = bare && (p == 1 || p == 3) ? Cat("*", f[p]) : "*" + Cat(f[p], Ending(78 + p));
+                f[p] =
+                    bare && (p == 1 || p == 3) ? Cat("*", f[p]) : "*" + Cat(f[p], Ending(78 + p));
         }
     } else {
         for (int p = 1; p <= 6; ++p) {
@@ -164,7 +166,8 @@ std::string ConjugatePreterite(TVerbRecord rec) {
                 e = Ending(6 * c + 102 + p);
             }
             if (whole) SetFirst(e, "o");  // fosse, for
-            if (!future && !PluralOneOrTwo(p) && !e.empty()) e = std::string(std::string_view(e).substr(1));
+            if (!future && !PluralOneOrTwo(p) && !e.empty())
+                e = std::string(std::string_view(e).substr(1));
             f[p] = stemPart;
         }
         if (!future) {

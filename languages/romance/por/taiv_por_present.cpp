@@ -28,8 +28,12 @@ bool IsStressed(int p) {
 class Present {
 public:
     explicit Present(const TVerbRecord& rec)
-        : rec_(rec), codes_(rec.VerbType), t_(rec.VerbType), c_(rec.ConjugationClass),
-          stem_(rec.Verb), brazil_(Conj_Por::Brazil()) {}
+        : rec_(rec),
+          codes_(rec.VerbType),
+          t_(rec.VerbType),
+          c_(rec.ConjugationClass),
+          stem_(rec.Verb),
+          brazil_(Conj_Por::Brazil()) {}
 
     std::string Build() {
         Stems();
@@ -207,7 +211,8 @@ private:
             case 17:  // construis;constróis, constroem
                 if (rec_.Reflexive)
                     for (int p = 1; p <= 6; ++p) i_[p] = AP(i_[p], p);
-                for (int p : {2, 3}) i_[p] = ReplaceLast(StripMarkers(i_[p]), "ó", "u") + ";" + i_[p];
+                for (int p : {2, 3})
+                    i_[p] = ReplaceLast(StripMarkers(i_[p]), "ó", "u") + ";" + i_[p];
                 i_[6] = i_[6] + ";*" + ReplaceLast(i_[6], "u", "o");
                 break;
             case 20:  // dêmos;demos
@@ -217,7 +222,8 @@ private:
                 for (int p : kStressed) s_[p] = s_[p] + ";+" + ReplaceLast(s_[p], "i", "í");
                 i_[1] = i_[1] + ";+" + ReplaceLast(i_[1], "i", "í");
                 for (int p : {2, 3})
-                    i_[p] = "+" + ReplaceLast(i_[p], "ue", "úi") + ";+" + ReplaceLast(i_[p], "i", "í");
+                    i_[p] =
+                        "+" + ReplaceLast(i_[p], "ue", "úi") + ";+" + ReplaceLast(i_[p], "i", "í");
                 i_[6] = "+" + ReplaceLast(i_[6], "u", "ú") + ";+" + ReplaceLast(i_[6], "i", "í");
                 break;
             case 36:  // hemos;havemos

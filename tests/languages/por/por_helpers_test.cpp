@@ -65,8 +65,8 @@ TEST(PorAttachEnding, SpellingRules) {
     };
     BrazilOption brazil(1);
     for (const auto& c : cases) {
-        EXPECT_EQ(Conj_Por::AttachEnding(c.stem, c.ending,
-                                         static_cast<uint8_t>(c.conjugationClass), c.rules),
+        EXPECT_EQ(Conj_Por::AttachEnding(c.stem, c.ending, static_cast<uint8_t>(c.conjugationClass),
+                                         c.rules),
                   c.expected)
             << c.stem << " + " << c.ending << " " << c.rules;
     }
@@ -79,8 +79,8 @@ TEST(PorAttachEnding, DoubleOByNorm) {
         int brazil;
         const char* expected;
     } cases[] = {
-        {0, "voo"},           {1, "voo;vôo (B)"}, {2, "vôo;voo (P)"},
-        {3, "vôo"},           {4, "voo;vôo (B)"}, {255, "voo;vôo (B)"},
+        {0, "voo"}, {1, "voo;vôo (B)"}, {2, "vôo;voo (P)"},
+        {3, "vôo"}, {4, "voo;vôo (B)"}, {255, "voo;vôo (B)"},
     };
     for (const auto& c : cases) {
         BrazilOption brazil(static_cast<uint8_t>(c.brazil));
@@ -114,7 +114,7 @@ TEST(PorTables, RuleCodesClassesAndVowelStems) {
     const struct {
         const char* infinitive;
         int conjugationClass;
-    } classes[] = {{"falar", 1}, {"comer", 2}, {"partir", 3}, {"pôr", 2}, {"compor", 2},
+    } classes[] = {{"falar", 1}, {"comer", 2}, {"partir", 3}, {"pôr", 2},     {"compor", 2},
                    {"r", 0},     {"", 0},      {"xyz", 0},    {"falar-se", 0}};
     for (const auto& c : classes)
         EXPECT_EQ(Conj_Por::ConjugationClass(c.infinitive), c.conjugationClass) << c.infinitive;
@@ -191,8 +191,11 @@ TEST_F(PorClassify, NormSpellingOfTheStem) {
         int brazil;
         const char* adoptar;
         const char* adotar;
-    } cases[] = {{0, "adopt", "adopt"}, {1, "adopt", "adopt"}, {2, "adot", "adot"},
-                 {3, "adot", "adot"},   {9, "adopt", "adopt"}};
+    } cases[] = {{0, "adopt", "adopt"},
+                 {1, "adopt", "adopt"},
+                 {2, "adot", "adot"},
+                 {3, "adot", "adot"},
+                 {9, "adopt", "adopt"}};
     for (const auto& c : cases) {
         BrazilOption brazil(static_cast<uint8_t>(c.brazil));
         EXPECT_EQ(std::string(Classify("adoptar").Verb), c.adoptar) << c.brazil;

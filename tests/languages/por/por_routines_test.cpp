@@ -34,7 +34,8 @@ TEST(PorRoutines, ShortAndLongStemsInEveryType) {
                         std::to_string(type) + " '" + stem + "' c" + std::to_string(c);
                     for (uint8_t v = 0; v <= 1; ++v) {
                         rec.Variant = v;
-                        EXPECT_EQ(con_triv::FieldCount(Taiv_Por::ConjugatePresent(rec)), 6) << where;
+                        EXPECT_EQ(con_triv::FieldCount(Taiv_Por::ConjugatePresent(rec)), 6)
+                            << where;
                         for (uint8_t s = 0; s <= 1; ++s) {
                             rec.SubTense = s;
                             EXPECT_EQ(con_triv::FieldCount(Taiv_Por::ConjugatePreterite(rec)), 6)
@@ -49,8 +50,7 @@ TEST(PorRoutines, ShortAndLongStemsInEveryType) {
                     EXPECT_EQ(con_triv::FieldCount(Taiv_Por::BuildExtraForms(rec)), 6) << where;
                     EXPECT_EQ(con_triv::FieldCount(Taiv_Por::BuildInfinitive(rec)), 1) << where;
                     EXPECT_EQ(con_triv::FieldCount(Taiv_Por::BuildGerund(rec)), 1) << where;
-                    EXPECT_EQ(con_triv::FieldCount(Taiv_Por::BuildPastParticiple(rec)), 1)
-                        << where;
+                    EXPECT_EQ(con_triv::FieldCount(Taiv_Por::BuildPastParticiple(rec)), 1) << where;
                 }
             }
         }
