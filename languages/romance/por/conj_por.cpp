@@ -7,7 +7,7 @@ namespace Conj_Por {
 
 namespace {
 
-using Romance_steps::TStemChange;
+using Romance_spelling::TStemChange;
 
 // fiqu-e, pagu-e, comec-e, averigü-e.
 constexpr TStemChange kBeforeFront[] = {{"ç", "c"}, {"g", "gu"}, {"c", "qu"}, {"gu", "gü"}};
@@ -18,12 +18,12 @@ constexpr TStemChange kBeforeBack[] = {
 
 }  // namespace
 
-const Romance_steps::TSpellingProfile Profile = [] {
-    Romance_steps::TSpellingProfile p;
+const Romance_spelling::TSpellingProfile Profile = [] {
+    Romance_spelling::TSpellingProfile p;
     p.wrap = &Wrap;
     p.frontVowels = "eéèêëiíìîï";
-    p.beforeFront = Romance_steps::Changes(kBeforeFront);
-    p.beforeBack = Romance_steps::Changes(kBeforeBack);
+    p.beforeFront = Romance_spelling::Changes(kBeforeFront);
+    p.beforeBack = Romance_spelling::Changes(kBeforeBack);
     p.backClasses = (1 << 2) | (1 << 3);
     p.keepCode = "P";
     p.doubleONorm = &Brazil;
@@ -65,15 +65,15 @@ bool IsVowelStemType(uint8_t type) {
 
 std::string AttachEnding(std::string_view stem, std::string_view ending, uint8_t conjugationClass,
                          std::string_view rules) {
-    return Romance_steps::AttachEnding(Profile, stem, ending, conjugationClass, rules);
+    return Romance_spelling::AttachEnding(Profile, stem, ending, conjugationClass, rules);
 }
 
 std::string PronounIfReflexive(uint8_t reflexive, uint8_t person) {
-    return Romance_steps::PronounIfReflexive(Profile, reflexive, person);
+    return Romance_spelling::PronounIfReflexive(Profile, reflexive, person);
 }
 
 std::string AttachPronoun(std::string_view form, uint8_t reflexive, uint8_t person) {
-    return Romance_steps::AttachPronoun(Profile, form, reflexive, person);
+    return Romance_spelling::AttachPronoun(Profile, form, reflexive, person);
 }
 
 std::string ReplaceNsi(std::string_view forms, uint8_t first) {

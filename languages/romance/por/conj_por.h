@@ -9,7 +9,7 @@
 
 #include "core/language_list.h"
 #include "core/language_module.h"
-#include "languages/shared/romance_steps.h"
+#include "languages/shared/romance_spelling.h"
 
 namespace Conj_Por {
 
@@ -31,7 +31,7 @@ inline constexpr std::string_view NsiReplacements[7] = {"",     "mmim", "nti", "
                                                         "nnos", "nvos", "nsi"};
 
 // The spelling profile the shared Romance steps run with.
-extern const Romance_steps::TSpellingProfile Profile;
+extern const Romance_spelling::TSpellingProfile Profile;
 
 // The brazil option as the routines read it: 0 to 3; any larger value (the setter keeps a
 // low byte) reads as the shipped 1.
@@ -45,7 +45,7 @@ uint8_t ConjugationClass(std::string_view infinitive);
 // 70.
 bool IsVowelStemType(uint8_t type);
 
-// stem + ending with the spelling rules (see Romance_steps::AttachEnding).
+// stem + ending with the spelling rules (see Romance_spelling::AttachEnding).
 std::string AttachEnding(std::string_view stem, std::string_view ending, uint8_t conjugationClass,
                          std::string_view rules);
 std::string PronounIfReflexive(uint8_t reflexive, uint8_t person);

@@ -8,7 +8,7 @@
 #include "languages/romance/por/conj_por.h"
 #include "languages/romance/por/taiv_por.h"
 #include "languages/romance/por/taiv_por_common.h"
-#include "languages/shared/romance_steps.h"
+#include "languages/shared/romance_spelling.h"
 
 namespace Taiv_Por {
 
@@ -129,7 +129,7 @@ std::string BuildGerund(TVerbRecord rec) {
 }
 
 std::string BuildPastParticiple(TVerbRecord rec) {
-    return Romance_steps::BuildPastParticiple(Conj_Por::Profile, rec);
+    return Romance_spelling::BuildPastParticiple(Conj_Por::Profile, rec);
 }
 
 }  // namespace Taiv_Por

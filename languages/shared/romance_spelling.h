@@ -1,4 +1,4 @@
-// Namespace Romance_steps: the spelling, pronoun and participle steps that the western
+// Namespace Romance_spelling: the spelling, pronoun and participle steps that the western
 // Iberian modules share. Portuguese and Galician attach endings with the same kind of
 // table (soften before a front vowel in class 1, harden before a back vowel in classes 2
 // and 3), put an enclitic pronoun after a form the same way and build the past participle
@@ -16,7 +16,7 @@
 #include "core/language_module.h"
 #include "core/verb_record.h"
 
-namespace Romance_steps {
+namespace Romance_spelling {
 
 // One change of a stem's end: from becomes to. `unlessKept` rows stay out when the verb
 // keeps its "gu"/"qu" before a back vowel.
@@ -75,4 +75,4 @@ std::string AttachPronoun(const TSpellingProfile& profile, std::string_view form
 // one from "4b"; a reflexive verb's is shown as missing ("_").
 std::string BuildPastParticiple(const TSpellingProfile& profile, const lexano::TVerbRecord& rec);
 
-}  // namespace Romance_steps
+}  // namespace Romance_spelling

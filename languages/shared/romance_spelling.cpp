@@ -1,9 +1,9 @@
-#include "languages/shared/romance_steps.h"
+#include "languages/shared/romance_spelling.h"
 
 #include "core/con_triv.h"
 #include "core/short_string.h"
 
-namespace Romance_steps {
+namespace Romance_spelling {
 
 namespace {
 
@@ -122,4 +122,4 @@ std::string BuildPastParticiple(const TSpellingProfile& profile, const lexano::T
     return out;
 }
 
-}  // namespace Romance_steps
+}  // namespace Romance_spelling
