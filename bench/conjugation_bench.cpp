@@ -43,6 +43,9 @@ const std::vector<int> kRomanianTenses = {0,  1,  2,  3,  4,  5,  7,  8,  10, 11
 // Every index of the Catalan layout (21 and 31 answer "").
 const std::vector<int> kCatalanTenses = {0,  1,  2,  3,  4,  5,  7,  8,  10, 11, 12,
                                          13, 14, 15, 17, 20, 21, 22, 23, 30, 31, 32};
+// Every index of the Portuguese layout.
+const std::vector<int> kPortugueseTenses = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
+                                            13, 15, 16, 17, 18, 19, 20, 21, 22, 28, 30, 31, 32};
 
 const std::vector<Case>& Cases() {
     static const std::vector<Case> cases = {
@@ -65,6 +68,8 @@ const std::vector<Case>& Cases() {
         {"rom/fi", 5, u"fi", kRomanianTenses},
         {"cat/cantar", 7, u"cantar", kCatalanTenses},
         {"cat/fer", 7, u"fer", kCatalanTenses},
+        {"por/falar", 2, u"falar", kPortugueseTenses},
+        {"por/ter", 2, u"ter", kPortugueseTenses},
     };
     return cases;
 }

@@ -196,7 +196,6 @@ namespace awaiting_module {
 using lexano::CompoundJoin;
 using lexano::JoinKind;
 constexpr CompoundJoin kPlain{JoinKind::Plain};
-constexpr CompoundJoin kPortuguese{JoinKind::Plain, Agreement::French, "", "", &OptPorArcaico};
 constexpr CompoundJoin kOccitan{JoinKind::Agreeing, Agreement::Occitan};
 constexpr CompoundJoin kDutch{JoinKind::Germanic, Agreement::French, "hebben", "zijn"};
 constexpr CompoundJoin kAfrikaans{JoinKind::Germanic, Agreement::French, "hê", "wees"};
@@ -206,7 +205,7 @@ struct Line {
     const CompoundJoin* join;
 };
 constexpr Line kJoins[] = {
-    {2, &kPortuguese}, {8, &kOccitan}, {12, &kPlain},     {13, &kPlain}, {16, &kPlain},
+    {8, &kOccitan}, {12, &kPlain},     {13, &kPlain}, {16, &kPlain},
     {21, &kPlain},     {24, &kDutch},   {25, &kPlain},     {26, &kPlain}, {28, &kPlain},
     {67, &kAfrikaans}, {119, &kPlain},
 };

@@ -18,11 +18,6 @@ using lexano::EndsWith;
 
 // ---------------------------------------------------------------- flat cascades
 
-constexpr EndingRule kPortuguese[] = {
-    {"guar", 10}, {"guir", 23}, {"guer", 30}, {"quar", 45}, {"ear", 50}, {"cer", 2},
-    {"car", 34},  {"gar", 40},  {"ger", 27},  {"zer", 38},  {"cir", 99}, {"zir", 73},
-    {"gir", 22},  {"çar", 16},  {"iar", 7},   {"uar", 8},
-};
 constexpr EndingRule kGalician[] = {
     {"guar", 10}, {"quar", 45}, {"zar", 16}, {"ear", 50}, {"iar", 7}, {"uar", 18},
 };
@@ -76,7 +71,7 @@ struct FlatCascade {
 };
 
 constexpr FlatCascade kFlatCascades[] = {
-    {2, kPortuguese, 0}, {6, kGalician, 0}, {8, kOccitan, 0},    {9, kLatin, 0},
+    {6, kGalician, 0}, {8, kOccitan, 0},    {9, kLatin, 0},
     {11, kSet, 0},       {15, kGothic, 0},  {21, kSwedish, 0},   {23, kOen, 0},
     {26, kDanish, 0},    {27, kMge, 0},     {29, kWelsh, 1},     {55, kOoc, 0},
     {56, kRomansh, 0},   {65, kRmy, 0},     {67, kAfrikaans, 0}, {73, kLanguage73, 0},

@@ -17,13 +17,6 @@ using ProfileTable = std::array<RoutingProfile, kLastLanguage + 1>;
 
 // ---------------------------------------------------------------- tense-index routes
 
-constexpr IndexRoute kPortugueseRoutes[] = {
-    Dispatch(10, Op::Preterite, 1, 0),
-    Dispatch(11, Op::Preterite, 1, 1),
-    Dispatch(19, Op::Pluperfect, 1, 0),
-    Dispatch(28, Op::ExtraForms, 1, 0),
-};
-
 constexpr IndexRoute kLatinRoutes[] = {
     Dispatch(19, Op::Pluperfect, 1, 0), Single(20, Route::DictionaryForm),
     Dispatch(24, Op::Preterite, 0, 1),  Dispatch(25, Op::Pluperfect, 0, 1),
@@ -65,31 +58,6 @@ constexpr IndexRoute kHittiteRoutes[] = {Ranged(100, 111, Route::ByNumberMarked,
 // ---------------------------------------------------------------- one block per language
 
 namespace awaiting_module {
-
-// 2 por (Portuguese)
-RoutingProfile Profile_por() {
-    RoutingProfile p;
-    p.hasData = true;
-    p.present = PresentKind::SimpleOnly;
-    p.past = PastKind::PreteriteVariantCore;
-    p.preterite = PreteriteKind::PresentOfAuxiliary;
-    p.future = FutureKind::PreteriteVariant;
-    p.conditional = ConditionalKind::FutureNoVariant;
-    p.pluperfect = PluperfectKind::PreteriteJoin;
-    p.imperative = ImperativeKind::Simple;
-    p.infinitive = InfinitiveKind::CoreCompound;
-    p.gerundRoutine = true;
-    p.pastParticiple = PastParticipleKind::Routine;
-    p.extraForms = ExtraKind::Join;
-    p.auxiliary = "ter";
-    p.loadAuxiliary = LoadKind::OptionChoice;
-    p.auxiliaryOption = &con_triv::OptPorAuxiliarTer;
-    p.auxiliaryAlternative = "haver";
-    p.pronouns = PronounRule::ShownUnlessReflexive;
-    p.pronounShow = &con_triv::OptPorShowPronoun;
-    SetRoutes(p, kPortugueseRoutes);
-    return p;
-}
 
 // 6 gal (Galician)
 RoutingProfile Profile_gal() {
@@ -1160,7 +1128,6 @@ RoutingProfile Profile_mon() {
 ProfileTable Build() {
     using namespace awaiting_module;
     ProfileTable t{};
-    t[2] = Profile_por();
     t[6] = Profile_gal();
     t[8] = Profile_occ();
     t[9] = Profile_lat();

@@ -31,7 +31,6 @@ struct KeyRule {
     lexano::LookupKeysFn keys;
 };
 constexpr KeyRule kKeys[] = {
-    {2, lexano::KeysVerbAffix},
     {6, lexano::KeysVerbAffix},
     {8, lexano::KeysAffixVerbOrElided},  {21, lexano::KeysVerbAffix},
     {24, lexano::KeysVerbAffix},         {25, lexano::KeysVerbAffix},

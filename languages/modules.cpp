@@ -12,6 +12,7 @@
 #include "languages/romance/ita/taiv_ita.h"
 #include "languages/romance/fra/taiv_fra.h"
 #include "languages/romance/rom/taiv_rom.h"
+#include "languages/romance/por/taiv_por.h"
 
 namespace lexano {
 
@@ -20,6 +21,7 @@ const LanguageModule* const kModules[] = {
     &Taiv_esp::Descriptor(),
     &Taiv_Ita::Descriptor(),
     &Taiv_Rom::Descriptor(),
+    &Taiv_Por::Descriptor(),
     &Taiv_Suo::Descriptor(),
     &Taiv_eng::Descriptor(),
     &Taiv_ger::Descriptor(),

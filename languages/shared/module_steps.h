@@ -13,6 +13,7 @@
 
 #include "core/con_triv.h"
 #include "core/language_module.h"
+#include "core/short_string.h"
 
 namespace Module_steps {
 
@@ -89,5 +90,35 @@ void FillPersons(std::string_view form, int count);
 // PersonForms[1] + "/" + ... + PersonForms[count] + "/", built in WorkText and returned as
 // a copy; count is capped at the slots PersonForms has.
 std::string JoinPersons(int count);
+
+// Entry n (1-based) of a language's ending table; "" for n below 1 or past the end.
+inline std::string Ending(const lexano::ModuleWrappers& wrap, int n) {
+    return n < 1 ? std::string() : wrap.GetEnding(static_cast<uint16_t>(n));
+}
+
+// s without its last n characters (the empty text when it has no more).
+inline std::string_view DropLast(std::string_view s, std::size_t n) {
+    return s.substr(0, s.size() > n ? s.size() - n : 0);
+}
+
+// Six person forms of a tense, indexed 1 to 6, each cut to a form's width.
+struct TPersons {
+    lexano::TFormString p[7];
+    lexano::TFormString& operator[](int i) { return p[i]; }
+    const lexano::TFormString& operator[](int i) const { return p[i]; }
+    void Fill(std::string_view s) {
+        for (int i = 1; i <= 6; ++i) p[i] = s;
+    }
+    // "P1/P2/.../P6/", built in WorkText and returned.
+    std::string Join() const {
+        std::string& out = con_triv::WorkText;
+        out.clear();
+        for (int i = 1; i <= 6; ++i) {
+            out += p[i];
+            out += '/';
+        }
+        return out;
+    }
+};
 
 }  // namespace Module_steps

@@ -10,6 +10,7 @@
 #include "core/short_string.h"
 #include "languages/romance/esp/conj_esp.h"
 #include "languages/shared/module_kit.h"
+#include "languages/shared/module_steps.h"
 
 namespace Taiv_esp::common {
 
@@ -38,28 +39,11 @@ private:
 
 // Entry n of the Spanish ending table.
 inline std::string Ending(int n) {
-    return n < 1 ? std::string() : Conj_Esp::Wrap.GetEnding(static_cast<uint16_t>(n));
+    return Module_steps::Ending(Conj_Esp::Wrap, n);
 }
 
 // Six person forms, indexed 1 to 6.
-struct Persons {
-    TFormString p[7];
-    TFormString& operator[](int i) { return p[i]; }
-    const TFormString& operator[](int i) const { return p[i]; }
-    void Fill(std::string_view s) {
-        for (int i = 1; i <= 6; ++i) p[i] = s;
-    }
-    // "P1/P2/.../P6/", built in WorkText and returned.
-    std::string Join() const {
-        std::string& out = con_triv::WorkText;
-        out.clear();
-        for (int i = 1; i <= 6; ++i) {
-            out += p[i];
-            out += '/';
-        }
-        return out;
-    }
-};
+using Persons = Module_steps::TPersons;
 
 // The acute form of a plain vowel; any other letter (an accented vowel included) as it is.
 inline std::string AcuteOf(std::string_view letter) {
