@@ -96,11 +96,6 @@ inline std::string Ending(const lexano::ModuleWrappers& wrap, int n) {
     return n < 1 ? std::string() : wrap.GetEnding(static_cast<uint16_t>(n));
 }
 
-// s without its last n characters (the empty text when it has no more).
-inline std::string_view DropLast(std::string_view s, std::size_t n) {
-    return s.substr(0, s.size() > n ? s.size() - n : 0);
-}
-
 // Six person forms of a tense, indexed 1 to 6, each cut to a form's width.
 struct TPersons {
     lexano::TFormString p[7];
