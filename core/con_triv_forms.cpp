@@ -197,8 +197,6 @@ using lexano::CompoundJoin;
 using lexano::JoinKind;
 constexpr CompoundJoin kPlain{JoinKind::Plain};
 constexpr CompoundJoin kOccitan{JoinKind::Agreeing, Agreement::Occitan};
-constexpr CompoundJoin kDutch{JoinKind::Germanic, Agreement::French, "hebben", "zijn"};
-constexpr CompoundJoin kAfrikaans{JoinKind::Germanic, Agreement::French, "hê", "wees"};
 
 struct Line {
     uint8_t lang;
@@ -206,8 +204,7 @@ struct Line {
 };
 constexpr Line kJoins[] = {
     {8, &kOccitan}, {12, &kPlain},     {13, &kPlain}, {16, &kPlain},
-    {21, &kPlain},     {24, &kDutch},   {25, &kPlain},     {26, &kPlain}, {28, &kPlain},
-    {67, &kAfrikaans}, {119, &kPlain},
+    {21, &kPlain}, {25, &kPlain},  {26, &kPlain}, {28, &kPlain}, {119, &kPlain},
 };
 }  // namespace awaiting_module
 

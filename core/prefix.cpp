@@ -58,7 +58,6 @@ constexpr EndingRule kWelsh[] = {
 constexpr EndingRule kOoc[] = {{"ar", 3}, {"ir", 24}, {"er", 31}, {"re", 31}};
 constexpr EndingRule kRomansh[] = {{"ar", 1}, {"er", 2}, {"ir", 4}};
 constexpr EndingRule kRmy[] = {{"al", 1}, {"el", 2}};
-constexpr EndingRule kAfrikaans[] = {{"eer", 2}};
 constexpr EndingRule kLanguage73[] = {{"a", 1}, {"e", 2}, {"i", 3}, {"u", 4}};
 constexpr EndingRule kFaroese[] = {
     {"kja", 108}, {"pja", 108}, {"sja", 108}, {"yja", 108}, {"lja", 108}, {"ja", 103}, {"a", 140},
@@ -74,32 +73,9 @@ constexpr FlatCascade kFlatCascades[] = {
     {6, kGalician, 0}, {8, kOccitan, 0},    {9, kLatin, 0},
     {11, kSet, 0},       {15, kGothic, 0},  {21, kSwedish, 0},   {23, kOen, 0},
     {26, kDanish, 0},    {27, kMge, 0},     {29, kWelsh, 1},     {55, kOoc, 0},
-    {56, kRomansh, 0},   {65, kRmy, 0},     {67, kAfrikaans, 0}, {73, kLanguage73, 0},
+    {56, kRomansh, 0},   {65, kRmy, 0},     {73, kLanguage73, 0},
     {75, kFaroese, 0},
 };
-
-// ---------------------------------------------------------------- Dutch
-
-constexpr EndingRule kDutchFirst[] = {
-    {"staan", 48}, {"slaan", 24}, {"gaan", 28}, {"eren", 114}, {"chen", 110},
-};
-constexpr EndingRule kDutchDoubled[] = {
-    {"ten", 123}, {"pen", 116}, {"ken", 116}, {"fen", 116}, {"sen", 116},
-};
-constexpr EndingRule kDutchLast[] = {
-    {"den", 115}, {"pen", 110}, {"ten", 119}, {"ken", 110}, {"fen", 110},
-    {"sen", 110}, {"zen", 112}, {"ven", 113}, {"en", 111},  {"jn", 100},
-};
-
-int GuessDutch(std::string_view verb) {
-    if (int type = FirstEnding(kDutchFirst, verb, 0)) return type;
-    // A doubled consonant before the ending ("zetten"): the fourth- and third-from-last
-    // letters are equal.
-    const std::size_t n = verb.size();
-    if (n >= 4 && verb[n - 4] == verb[n - 3] && EndsWith(verb, "n"))
-        return FirstEnding(kDutchDoubled, verb, 120);
-    return FirstEnding(kDutchLast, verb, 0);
-}
 
 // ---------------------------------------------------------------- Norwegian
 
@@ -182,8 +158,6 @@ int AwaitingModuleGuess(int lang, std::string_view verb) {
     for (const FlatCascade& cascade : kFlatCascades)
         if (cascade.lang == lang) return FirstEnding(cascade.rules, verb, cascade.none);
     switch (lang) {
-        case 24:
-            return GuessDutch(verb);
         case 25:
             return GuessNorwegian(verb);
         case 28:

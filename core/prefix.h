@@ -96,9 +96,6 @@ std::string AwaitingModulePrefixCodes(int lang, std::string_view verb);
 // Prefix codes: "" or one or two items, each after a "/": "/0c{>p}" for a separable prefix p,
 // "/0d{>p}" for an inseparable one. The two-level routines, called with second = false, look
 // once more at the rest of the verb after a separable prefix.
-std::string PrefixCodesNed(std::string_view verb);
 std::string PrefixCodesMge(std::string_view verb);
-std::string PrefixCodesAfr(bool second, std::string_view verb);
-std::string PrefixCodesYid(bool second, std::string_view verb);
 
 }  // namespace Prefix

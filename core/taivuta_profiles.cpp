@@ -299,27 +299,6 @@ RoutingProfile Profile_oen() {
     return p;
 }
 
-// 24 ned (Dutch)
-RoutingProfile Profile_ned() {
-    RoutingProfile p;
-    p.hasData = true;
-    p.present = PresentKind::CoreCompound;
-    p.past = PastKind::NoVariantCore;
-    p.future = FutureKind::NoVariant;
-    p.futureCompletion = Completion::JoinInfinitive;
-    p.conditional = ConditionalKind::FutureNoVariant;
-    p.conditionalCompletion = Completion::JoinInfinitive;
-    p.imperative = ImperativeKind::Simple;
-    p.infinitive = InfinitiveKind::CoreCompoundInfinitive;
-    p.presentParticipleRoutine = true;
-    p.pastParticiple = PastParticipleKind::Routine;
-    p.extraForms = ExtraKind::Clear;
-    p.auxiliary = "hebben/zijn/";
-    p.loadAuxiliary = LoadKind::FieldKeepStemFlag;
-    p.pronouns = PronounRule::ImpersonalHet;
-    return p;
-}
-
 // 25 nor (Norwegian)
 RoutingProfile Profile_nor() {
     RoutingProfile p;
@@ -785,30 +764,6 @@ RoutingProfile Profile_rmy() {
     return p;
 }
 
-// 67 afr (Afrikaans)
-RoutingProfile Profile_afr() {
-    RoutingProfile p;
-    p.hasData = true;
-    p.present = PresentKind::InlineJoin;
-    p.past = PastKind::CoreCompound;
-    p.future = FutureKind::NoVariant;
-    p.futurePrepares = false;
-    p.futureCompletion = Completion::None;
-    p.conditional = ConditionalKind::FutureNoVariant;
-    p.conditionalPrepares = false;
-    p.conditionalCompletion = Completion::None;
-    p.imperative = ImperativeKind::Simple;
-    p.infinitive = InfinitiveKind::CoreCompoundInfinitive;
-    p.gerundPrepares = false;
-    p.gerundCompletion = Completion::None;
-    p.presentParticipleRoutine = true;
-    p.pastParticiple = PastParticipleKind::Routine;
-    p.extraForms = ExtraKind::Clear;
-    p.auxiliary = "hê/wees/";
-    p.loadAuxiliary = LoadKind::FieldKeepStemFlag;
-    return p;
-}
-
 // 69 wol (Wolof)
 RoutingProfile Profile_wol() {
     RoutingProfile p;
@@ -1018,27 +973,6 @@ RoutingProfile Profile_etr() {
     return p;
 }
 
-// 96 yid (Yiddish)
-RoutingProfile Profile_yid() {
-    RoutingProfile p;
-    p.hasData = true;
-    p.present = PresentKind::FlagsPassed;
-    p.past = PastKind::FlagsPassed;
-    p.future = FutureKind::FlagsPassed;
-    p.futurePrepares = false;
-    p.futureCompletion = Completion::None;
-    p.conditional = ConditionalKind::Future;
-    p.conditionalPrepares = false;
-    p.conditionalCompletion = Completion::None;
-    p.imperative = ImperativeKind::CompoundPassed;
-    p.infinitive = InfinitiveKind::FlagsPassed;
-    p.pastParticiple = PastParticipleKind::Routine;
-    p.extraForms = ExtraKind::Clear;
-    p.pronouns = PronounRule::MarkedCompoundFill;
-    SetRoutes(p, kCompoundParticipleRoutes);
-    return p;
-}
-
 // 97 pie (Proto-Indo-European)
 RoutingProfile Profile_pie() {
     RoutingProfile p;
@@ -1141,7 +1075,6 @@ ProfileTable Build() {
     t[18] = Profile_osw();
     t[21] = Profile_sve();
     t[23] = Profile_oen();
-    t[24] = Profile_ned();
     t[25] = Profile_nor();
     t[26] = Profile_dan();
     t[27] = Profile_mge();
@@ -1169,7 +1102,6 @@ ProfileTable Build() {
     t[55] = Profile_ooc();
     t[56] = Profile_rha();
     t[65] = Profile_rmy();
-    t[67] = Profile_afr();
     t[69] = Profile_wol();
     t[70] = Profile70();
     t[72] = Profile72();
@@ -1182,7 +1114,6 @@ ProfileTable Build() {
     t[86] = Profile_jam();
     t[87] = Profile_rsw();
     t[91] = Profile_etr();
-    t[96] = Profile_yid();
     t[97] = Profile_pie();
     t[99] = Profile_hau();
     t[103] = Profile_alb();

@@ -33,13 +33,11 @@ struct KeyRule {
 constexpr KeyRule kKeys[] = {
     {6, lexano::KeysVerbAffix},
     {8, lexano::KeysAffixVerbOrElided},  {21, lexano::KeysVerbAffix},
-    {24, lexano::KeysVerbAffix},         {25, lexano::KeysVerbAffix},
-    {26, lexano::KeysVerbAffix},         {28, lexano::KeysVerbAffix},
-    {29, lexano::KeysVerbAffix},         {30, lexano::KeysVerbAffix},
-    {55, lexano::KeysAffixVerbOrElided}, {65, lexano::KeysVerbAffix},
-    {67, lexano::KeysVerbAffix},         {77, lexano::KeysVerbAffix},
-    {96, lexano::KeysVerbAffix},         {103, lexano::KeysVerbAffix},
-    {110, lexano::KeysVerbAffix},
+    {25, lexano::KeysVerbAffix},         {26, lexano::KeysVerbAffix},
+    {28, lexano::KeysVerbAffix},         {29, lexano::KeysVerbAffix},
+    {30, lexano::KeysVerbAffix},         {55, lexano::KeysAffixVerbOrElided},
+    {65, lexano::KeysVerbAffix},         {77, lexano::KeysVerbAffix},
+    {103, lexano::KeysVerbAffix},        {110, lexano::KeysVerbAffix},
 };
 }  // namespace awaiting_module
 

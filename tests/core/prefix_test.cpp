@@ -6,6 +6,9 @@
 #include <string>
 
 #include "languages/northern/ger/prefix_ger.h"
+#include "languages/northern/ned/prefix_ned.h"
+#include "languages/other/afr/prefix_afr.h"
+#include "languages/other/yid/prefix_yid.h"
 
 namespace {
 

@@ -1,12 +1,19 @@
 // The Dutch module's descriptor. The core builds the perfect forms itself, conjugating
 // "hebben" or "zijn" with these routines; the preterite, the pluperfect, the gerund and the
 // extra forms have no Dutch routine and come back empty.
+#include "core/language_list.h"
 #include "languages/northern/ned/c_ned.h"
+#include "languages/northern/ned/prefix_ned.h"
 #include "languages/northern/ned/taiv_ned.h"
 
 namespace Taiv_ned {
 
 namespace {
+
+// The lookup marks a verb's separable and inseparable prefixes, looking once.
+std::string PrefixCodes(std::string_view verb) {
+    return Prefix::PrefixCodesNed(verb);
+}
 
 lexano::LanguageModule MakeDescriptor() {
     lexano::LanguageModule m;
@@ -21,6 +28,11 @@ lexano::LanguageModule MakeDescriptor() {
     m.infinitive = BuildInfinitive;
     m.pastParticiple = BuildPastParticiple;
     m.presentParticiple = BuildPresentParticiple;
+    m.guessType = GuessType;
+    m.prefixCodes = PrefixCodes;
+    m.lookupKeys = lexano::KeysVerbAffix;
+    m.compoundJoin = &CompoundJoin();
+    m.routing = &Routing();
     return m;
 }
 

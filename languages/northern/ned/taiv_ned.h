@@ -56,6 +56,13 @@ std::string ConjugateImperative(TVerbRecord rec);
 // stem changed by "5b"; a separable prefix stays behind it. Afrikaans uses it.
 std::string ImperativeOf(TVerbRecord rec, std::string_view typeCodes, lexano::OperationFn present);
 
+// How the core's dispatchers serve Dutch (profile_ned.cpp): the routing profile and the
+// compound join with "hebben" or "zijn".
+const Taivuta::RoutingProfile& Routing();
+const lexano::CompoundJoin& CompoundJoin();
+// The type of a verb the database lacks, from its ending (guess_ned.cpp); 0 for none.
+int GuessType(std::string_view verb);
+
 // The module's entry in the core's table of languages.
 const lexano::LanguageModule& Descriptor();
 

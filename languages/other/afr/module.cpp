@@ -2,12 +2,19 @@
 // past itself, conjugating "hê" or "wees" with these routines; the future and the
 // conditional build their own perfect. The preterite, the pluperfect, the gerund and the
 // extra forms have no routine and come back empty.
+#include "core/language_list.h"
 #include "languages/other/afr/c_afr.h"
+#include "languages/other/afr/prefix_afr.h"
 #include "languages/other/afr/taiv_afr.h"
 
 namespace Taiv_afr {
 
 namespace {
+
+// The lookup marks a verb's separable and inseparable prefixes, looking twice.
+std::string PrefixCodes(std::string_view verb) {
+    return Prefix::PrefixCodesAfr(false, verb);
+}
 
 lexano::LanguageModule MakeDescriptor() {
     lexano::LanguageModule m;
@@ -22,6 +29,11 @@ lexano::LanguageModule MakeDescriptor() {
     m.infinitive = BuildInfinitive;
     m.pastParticiple = BuildPastParticiple;
     m.presentParticiple = BuildPresentParticiple;
+    m.guessType = GuessType;
+    m.prefixCodes = PrefixCodes;
+    m.lookupKeys = lexano::KeysVerbAffix;
+    m.compoundJoin = &CompoundJoin();
+    m.routing = &Routing();
     return m;
 }
 

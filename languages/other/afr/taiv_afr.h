@@ -28,7 +28,7 @@ inline constexpr lexano::ModuleWrappers Wrap{lexano::lang::afr, ""};
 // Every alternative of `forms` with its prefix moved behind it: "opstaan" gives "staan op".
 std::string SplitSeparablePrefix(std::string_view forms, std::string_view prefix);
 
-// Type from the verb database (or the core's guess: "eer" gives 2); AuxChoice 1 "hê",
+// Type from the verb database (or GuessType: "eer" gives 2); AuxChoice 1 "hê",
 // 2 "wees", 3 both.
 void ClassifyVerb(uint8_t lang, const std::string& verb, TVerbRecord& rec);
 
@@ -43,6 +43,14 @@ std::string BuildPastParticiple(TVerbRecord rec);
 std::string BuildPresentParticiple(TVerbRecord rec);
 // Only the second person singular is filled.
 std::string ConjugateImperative(TVerbRecord rec);
+
+// How the core's dispatchers serve Afrikaans (profile_afr.cpp): the routing profile and the
+// compound join with "hê" or "wees".
+const Taivuta::RoutingProfile& Routing();
+const lexano::CompoundJoin& CompoundJoin();
+// The type of a verb the database lacks, from its ending (guess_afr.cpp): "eer" gives 2,
+// anything else 0.
+int GuessType(std::string_view verb);
 
 // The module's entry in the core's table of languages.
 const lexano::LanguageModule& Descriptor();

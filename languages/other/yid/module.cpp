@@ -1,12 +1,19 @@
 // The Yiddish module's descriptor. Every tense is built here, the periphrastic ones too; the
 // compound flag asks for the native-script column. The preterite, the pluperfect, the gerund
 // and the present participle have no routine and come back empty.
+#include "core/language_list.h"
 #include "languages/other/yid/c_yid.h"
+#include "languages/other/yid/prefix_yid.h"
 #include "languages/other/yid/taiv_yid.h"
 
 namespace Taiv_yid {
 
 namespace {
+
+// The lookup marks a verb's separable and inseparable prefixes, looking twice.
+std::string PrefixCodes(std::string_view verb) {
+    return Prefix::PrefixCodesYid(false, verb);
+}
 
 lexano::LanguageModule MakeDescriptor() {
     lexano::LanguageModule m;
@@ -20,6 +27,9 @@ lexano::LanguageModule MakeDescriptor() {
     m.imperative = ConjugateImperative;
     m.infinitive = BuildInfinitive;
     m.pastParticiple = BuildPastParticiple;
+    m.prefixCodes = PrefixCodes;
+    m.lookupKeys = lexano::KeysVerbAffix;
+    m.routing = &Routing();
     return m;
 }
 

@@ -53,6 +53,9 @@ std::string BuildPastParticiple(TVerbRecord rec);
 // Only the second person singular is filled.
 std::string ConjugateImperative(TVerbRecord rec);
 
+// How the core's dispatchers serve Yiddish (profile_yid.cpp): the routing profile.
+const Taivuta::RoutingProfile& Routing();
+
 // The module's entry in the core's table of languages.
 const lexano::LanguageModule& Descriptor();
 
