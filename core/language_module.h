@@ -16,6 +16,9 @@
 namespace Taivuta {
 struct RoutingProfile;  // core/routing_profile.h
 }
+namespace lexano_unicode {
+struct LanguageRules;  // core/wide_text_rules.h
+}
 
 namespace lexano {
 
@@ -137,12 +140,15 @@ struct LanguageModule {
 
     // The language's own rules beside its operations. Null: the core serves the identifier
     // from the block it still keeps for a language whose module has not taken it over (an
-    // identifier with no block there has none: no guess, no codes, no keys, no compounds).
+    // identifier with no block there has none: no guess, no codes, no keys, no compounds,
+    // no character rules for wide text).
     GuessTypeFn guessType = nullptr;
     PrefixCodesFn prefixCodes = nullptr;
     LookupKeysFn lookupKeys = nullptr;
     const CompoundJoin* compoundJoin = nullptr;
     const Taivuta::RoutingProfile* routing = nullptr;
+    // The character rules that turn the language's results into wide text.
+    const lexano_unicode::LanguageRules* wideText = nullptr;
 };
 
 struct ModuleTable {

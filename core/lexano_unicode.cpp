@@ -6,64 +6,19 @@
 #include <string>
 
 #include "core/con_triv.h"
+#include "core/language_module.h"
 #include "core/unidefs.h"
+#include "core/wide_text_rules.h"
 
 namespace lexano_unicode {
 
 namespace {
 
-// One character rule. `first`, or `first` followed by `second` when that is not 0 (both
-// characters consumed), becomes `wide`: one UTF-16 unit, or two when wide[1] is not 0.
-struct CharRule {
-    char first;
-    char second;
-    char16_t wide[2];
-};
+// The character rules of the languages whose modules have not taken theirs over yet, one
+// line per language in kLanguages; each language's module takes its rules into its folder
+// and points its descriptor at them (LanguageModule::wideText).
+namespace awaiting_module {
 
-struct RuleSpan {
-    const CharRule* begin = nullptr;
-    const CharRule* end = nullptr;
-};
-
-template <std::size_t N>
-constexpr RuleSpan Span(const CharRule (&rules)[N]) {
-    return {rules, rules + N};
-}
-
-// The character rules of one language. The passes run in this order: substitutions,
-// stress marks, then the letter pass over `own` and `shared` (a character no rule maps is
-// widened to the code point of the same number).
-struct LanguageRules {
-    std::string_view substitutions;  // "v" rules applied first; "" for none
-    bool stressPass = false;         // move each stress mark behind its vowel first
-    RuleSpan own;
-    RuleSpan shared;
-    // When not 0: a character followed by it, with no two-character rule for the pair, is
-    // widened as it stands (its one-character rule does not apply).
-    char pairGuard = 0;
-};
-
-constexpr char16_t kAcute = u'\u0301';
-constexpr char16_t kGrave = u'\u0300';
-constexpr char16_t kMacron = u'\u0304';
-constexpr char16_t kCaron = u'\u030C';
-constexpr char16_t kTilde = u'\u0303';
-constexpr char16_t kDotBelow = u'\u0323';
-
-// Long vowels written with a diaeresis (several old and reconstructed languages).
-constexpr CharRule kDiaeresisLong[] = {
-    {'ä', 0, {u'ā'}}, {'ë', 0, {u'ē'}}, {'ï', 0, {u'ī'}}, {'ö', 0, {u'ō'}}, {'ü', 0, {u'ū'}},
-};
-// Long vowels written as capitals, after the doubled vowels were folded into them.
-constexpr CharRule kCapitalLong[] = {
-    {'A', 0, {u'ā'}}, {'E', 0, {u'ē'}}, {'I', 0, {u'ī'}}, {'O', 0, {u'ō'}}, {'U', 0, {u'ū'}},
-};
-
-constexpr CharRule kRom[] = {
-    {'S', 0, {u'ş'}},
-    {'T', 0, {u'ţ'}},
-    {'å', 0, {u'ă'}},
-};
 // Latin, Old Saxon and Old English: the stress mark, ash with a length mark, long vowels.
 constexpr CharRule kStressed[] = {
     {'"', 0, {kAcute}},
@@ -136,7 +91,6 @@ constexpr CharRule kHit[] = {
     {'S', 0, {u'š'}},
 };
 
-constexpr LanguageRules kRomRules{{}, false, Span(kRom), {}};
 constexpr LanguageRules kStressedRules{{}, true, Span(kStressed), Span(kDiaeresisLong)};
 constexpr LanguageRules kSetRules{{}, false, Span(kSet), {}};
 constexpr LanguageRules kGotRules{{}, false, Span(kGot), {}};
@@ -150,7 +104,6 @@ constexpr LanguageRules kTamRules{
 constexpr LanguageRules kRmyRules{{}, false, Span(kRmy), {}};
 constexpr LanguageRules kOscRules{{}, false, Span(kOsc), {}, '~'};
 constexpr LanguageRules kRswRules{{}, false, Span(kDiaeresisLong), {}};
-constexpr LanguageRules kYidRules{"v{´´>s}/v{´>z}/", false, {}, {}};
 constexpr LanguageRules kPieRules{{}, false, Span(kPie), {}};
 constexpr LanguageRules kHauRules{
     "v{àà>À}/v{èè>È}/v{ìì>Ì}/v{òò>Ò}/v{ùù>Ù}/v{aa>A}/v{ee>E}/v{ii>I}/v{oo>O}/v{uu>U}/", false,
@@ -164,15 +117,22 @@ struct LanguageEntry {
 };
 
 constexpr LanguageEntry kLanguages[] = {
-    {5, &kRomRules},  {9, &kStressedRules},  {11, &kSetRules},      {15, &kGotRules},
-    {17, &kOnoRules}, {18, &kStressedRules}, {23, &kStressedRules}, {29, &kWelRules},
-    {31, &kTurRules}, {47, &kHinUrdRules},   {49, &kHinUrdRules},   {50, &kTamRules},
-    {65, &kRmyRules}, {83, &kOscRules},      {87, &kRswRules},      {96, &kYidRules},
-    {97, &kPieRules}, {99, &kHauRules},      {108, &kLinRules},     {110, &kHitRules},
+    {9, &kStressedRules},  {11, &kSetRules},      {15, &kGotRules},  {17, &kOnoRules},
+    {18, &kStressedRules}, {23, &kStressedRules}, {29, &kWelRules},  {31, &kTurRules},
+    {47, &kHinUrdRules},   {49, &kHinUrdRules},   {50, &kTamRules},  {65, &kRmyRules},
+    {83, &kOscRules},      {87, &kRswRules},      {97, &kPieRules},  {99, &kHauRules},
+    {108, &kLinRules},     {110, &kHitRules},
 };
+}  // namespace awaiting_module
 
+// The rules of a language: its module's when its descriptor has them, else the core's
+// block; nullptr when neither has any.
 const LanguageRules* RulesOf(int lang) {
-    for (const LanguageEntry& e : kLanguages)
+    if (lang >= 0 && lang <= UINT8_MAX) {
+        const lexano::LanguageModule* module = lexano::FindModule(static_cast<uint8_t>(lang));
+        if (module && module->wideText) return module->wideText;
+    }
+    for (const awaiting_module::LanguageEntry& e : awaiting_module::kLanguages)
         if (e.id == lang) return e.rules;
     return nullptr;
 }

@@ -5,7 +5,9 @@
 
 #include <string>
 
+#include "core/language_module.h"
 #include "core/unidefs.h"
+#include "core/wide_text_rules.h"
 
 namespace {
 
@@ -76,6 +78,31 @@ TEST(UniDefs, LongTextConvertsWhole) {
     const std::u16string wide = lexano_unicode::ToWideString(1, text);
     ASSERT_EQ(wide.size(), text.size());
     EXPECT_EQ(wide.back(), u'é');
+}
+
+// A module's own rules win over the core's block for its identifier; a module without rules
+// leaves the core's block (or, with none there, code page 1252) in force.
+TEST(WideTextHook, ModuleRulesComeFirst) {
+    static constexpr lexano_unicode::CharRule kOwn[] = {{'a', 0, {u'x'}}};
+    static constexpr lexano_unicode::LanguageRules kRules{
+        {}, false, lexano_unicode::Span(kOwn), lexano_unicode::Span(lexano_unicode::kCapitalLong)};
+    lexano::LanguageModule withRules, latin, plain;
+    withRules.id = 50;  // the core's block has rules for 50 as well
+    withRules.wideText = &kRules;
+    latin.id = 9;
+    plain.id = 5;
+    const lexano::LanguageModule* modules[] = {&withRules, &latin, &plain};
+    const lexano::ModuleTable table{modules, 3};
+    lexano::SetActiveModules(&table);
+    const std::u16string own = lexano_unicode::ToWideString(50, "aaE");
+    const std::u16string fromCore = lexano_unicode::ToWideString(9, "amäre");
+    const std::u16string none = lexano_unicode::ToWideString(5, "€S");
+    lexano::SetActiveModules(nullptr);
+    // No doubled-vowel folding for 50: that was the core's block.
+    const std::u16string expectedOwn = u"xxē", expectedFromCore = u"amāre";
+    EXPECT_EQ(own, expectedOwn);
+    EXPECT_EQ(fromCore, expectedFromCore);
+    EXPECT_EQ(none, u"€S");
 }
 
 }  // namespace

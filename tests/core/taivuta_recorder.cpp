@@ -128,7 +128,7 @@ std::string Script(std::string_view text) {
 
 const char* const kRows[] = {"", "", "F3", "U", "I"};
 
-// The language's own rules (profile, join, keys, guesses) stay those of its real module;
+// The language's own rules (profile, join, keys, guesses, wide text) stay those of its real module;
 // only the operations record.
 LanguageModule Recording(uint8_t id) {
     LanguageModule m;
@@ -140,6 +140,7 @@ LanguageModule Recording(uint8_t id) {
         m.lookupKeys = real.modules[i]->lookupKeys;
         m.compoundJoin = real.modules[i]->compoundJoin;
         m.routing = real.modules[i]->routing;
+        m.wideText = real.modules[i]->wideText;
     }
     m.id = id;
     m.code = "rec";

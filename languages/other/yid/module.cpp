@@ -30,6 +30,7 @@ lexano::LanguageModule MakeDescriptor() {
     m.prefixCodes = PrefixCodes;
     m.lookupKeys = lexano::KeysVerbAffix;
     m.routing = &Routing();
+    m.wideText = &WideText();
     return m;
 }
 

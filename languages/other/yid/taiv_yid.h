@@ -55,6 +55,8 @@ std::string ConjugateImperative(TVerbRecord rec);
 
 // How the core's dispatchers serve Yiddish (profile_yid.cpp): the routing profile.
 const Taivuta::RoutingProfile& Routing();
+// The character rules of Yiddish wide text (wide_yid.cpp).
+const lexano_unicode::LanguageRules& WideText();
 
 // The module's entry in the core's table of languages.
 const lexano::LanguageModule& Descriptor();

@@ -24,6 +24,7 @@ lexano::LanguageModule MakeDescriptor() {
     m.pastParticiple = &BuildPastParticiple;
     m.lookupKeys = lexano::KeysAffixBlankVerb;
     m.routing = &Routing();
+    m.wideText = &WideText();
     return m;
 }
 

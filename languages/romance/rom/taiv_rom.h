@@ -23,6 +23,8 @@ using lexano::TVerbRecord;
 const lexano::LanguageModule& Descriptor();
 // How the core's dispatchers serve the language (profile_rom.cpp).
 const Taivuta::RoutingProfile& Routing();
+// The character rules of the language's wide text (wide_rom.cpp).
+const lexano_unicode::LanguageRules& WideText();
 
 // Fills Verb (the stem), VerbType, ConjugationClass, Reflexive and RuleString. VerbType 0
 // means that nothing is produced for the verb.
